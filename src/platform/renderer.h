@@ -1,0 +1,56 @@
+#pragma once
+// What the engine hands a renderer each frame: a flat list of quads and texts in drawing order.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Point {
+    float x = 0, y = 0;
+};
+
+struct Rgba {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+// Axis-aligned clip rectangle in screen pixels (origin bottom-left, y up).
+struct Clip {
+    bool enabled = false;
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+struct DrawItem {
+    enum class Kind { Quad, Text } kind = Kind::Quad;
+    // Corners of the widget's rectangle in screen pixels (origin bottom-left, y up), in the order
+    // of the rectangle's own bottom-left, bottom-right, top-right, top-left: a mirrored or turned
+    // widget simply has its corners elsewhere.
+    std::array<Point, 4> corners{};
+    Rgba color;
+    Clip clip;
+    // Quad: the picture file, or empty for a plain colour.
+    std::string imageFile;
+    // Text: UTF-8 text laid out inside the rectangle, whose size in layout units is `width` x
+    // `height`; `fontSize` is in the same units.
+    std::string text;
+    float width = 0, height = 0;
+    float fontSize = 24;
+    TextAlign align = TextAlign::UpperLeft;
+    bool wrap = true;
+};
+
+struct DrawList {
+    int screenWidth = 0, screenHeight = 0;
+    Rgba clearColor{0, 0, 0, 1};
+    std::vector<DrawItem> items;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void Render(const DrawList& list) = 0;
+};
+
+}  // namespace platform
