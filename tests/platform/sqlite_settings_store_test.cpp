@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sqlite/sqlite_settings_store.h"
+
+namespace fs = std::filesystem;
+using platform::SqliteSettingsStore;
+using platform::StoredValue;
+using Values = std::map<std::string, StoredValue>;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class SqliteSettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = (fs::temp_directory_path() / "pinpoint-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        dir_ = name;
+        file_ = dir_ / "save" / "prefs.db";  // the folder does not exist yet: the store makes it
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::unique_ptr<SqliteSettingsStore> Open(const fs::path& path) {
+        return std::make_unique<SqliteSettingsStore>(path, [this](const std::string& line) { errors_.push_back(line); });
+    }
+    std::unique_ptr<SqliteSettingsStore> Open() { return Open(file_); }
+
+    fs::path dir_, file_;
+    std::vector<std::string> errors_;
+};
+
+TEST_F(SqliteSettingsStoreTest, ValuesSurviveReopenWithTheirTypes) {
+    const Values written = {
+        {"MIRTEK04maxJsonId", 3},
+        {"MIRTEK04StageId", -7},
+        {"big", INT_MAX},
+        {"small", INT_MIN},
+        {"Language", std::string("Chinese")},
+        {"language", std::string("Cn")},  // keys differ by case only
+        {"title", std::string("简体中文，找不同")},
+        {"empty", std::string()},
+        {"it's \"odd\"; DROP TABLE prefs; --", std::string("x')--")},
+    };
+    {
+        auto store = Open();
+        store->SetString("First", "was a string");
+        store->Commit();
+        store->SetInt("First", 1);  // a later frame changes the key's type
+        for (const auto& [key, value] : written) {
+            if (const int* number = std::get_if<int>(&value)) store->SetInt(key, *number);
+            else store->SetString(key, std::get<std::string>(value));
+        }
+        store->Commit();
+    }
+    auto store = Open();
+    Values expected = written;
+    expected["First"] = 1;
+    EXPECT_EQ(store->All(), expected);
+    for (const auto& [key, value] : expected) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(store->HasKey(key));
+        if (const int* number = std::get_if<int>(&value)) {
+            EXPECT_EQ(store->GetInt(key), *number);
+            EXPECT_EQ(store->GetString(key), "");  // the other type reads as empty
+        } else {
+            EXPECT_EQ(store->GetString(key), std::get<std::string>(value));
+            EXPECT_EQ(store->GetInt(key), 0);
+        }
+    }
+    EXPECT_FALSE(store->HasKey("Over"));
+    EXPECT_EQ(store->GetInt("Over"), 0);
+    EXPECT_EQ(store->GetString("Over"), "");
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(SqliteSettingsStoreTest, InMemoryStoreCreatesNoFile) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir_);  // where a file named ":memory:" would turn up
+    {
+        auto store = Open(":memory:");
+        store->SetString("Language", "English");
+        store->Commit();
+        EXPECT_EQ(store->GetString("Language"), "English");
+    }
+    fs::current_path(previous);
+    EXPECT_TRUE(fs::is_empty(dir_));
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(SqliteSettingsStoreTest, UncommittedWritesAreLostOnReopen) {
+    {
+        auto store = Open();
+        store->SetInt("MIRTEK04JsonId", 1);
+        store->Commit();
+        store->SetInt("MIRTEK04JsonId", 2);
+        store->SetInt("Over", 1);
+        EXPECT_EQ(store->GetInt("MIRTEK04JsonId"), 2);  // pending writes read back at once
+    }
+    EXPECT_EQ(Open()->All(), (Values{{"MIRTEK04JsonId", 1}}));
+}
+
+TEST_F(SqliteSettingsStoreTest, AllWritesOfAFrameLandInOneCommit) {
+    const std::vector<std::string> keys = {"MIRTEK04JsonId",    "MIRTEK04StageId",    "MIRTEK04SectionId",
+                                           "MIRTEK04maxJsonId", "MIRTEK04maxStageId", "MIRTEK04maxSectionId"};
+    auto game = Open();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        game->SetInt(keys[i], 2);
+        EXPECT_TRUE(Open()->All().empty()) << "visible before the frame ended: " << keys[i];
+    }
+    game->Commit();
+    Values expected;
+    for (const auto& key : keys) expected[key] = 2;
+    EXPECT_EQ(Open()->All(), expected);
+}
+
+TEST_F(SqliteSettingsStoreTest, DeleteAllThenWritesCommitAsExactlyThat) {
+    auto store = Open();
+    store->SetInt("MIRTEK04maxJsonId", 4);
+    store->SetString("Language", "Chinese");
+    store->Commit();
+
+    store->DeleteAll();
+    store->SetInt("First", 1);
+    EXPECT_EQ(store->All(), (Values{{"First", 1}}));
+    EXPECT_EQ(Open()->All(), (Values{{"MIRTEK04maxJsonId", 4}, {"Language", std::string("Chinese")}}));
+    store->Commit();
+    EXPECT_EQ(Open()->All(), (Values{{"First", 1}}));
+
+    store->SetInt("Over", 1);  // writes, then DeleteAll in the same frame: nothing is left
+    store->DeleteAll();
+    store->Commit();
+    EXPECT_TRUE(Open()->All().empty());
+    EXPECT_TRUE(errors_.empty());
+}
+
+// A sound database cut short, as a half-copied save folder would leave it.
+std::string TruncatedDatabase(const fs::path& scratch) {
+    {
+        SqliteSettingsStore store(scratch, nullptr);
+        for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+        store.Commit();
+    }  // closing the last connection folds the log into the file
+    return ReadBytes(scratch).substr(0, 6000);
+}
+
+TEST_F(SqliteSettingsStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFresh) {
+    std::string pattern;
+    for (int i = 0; i < 8192; ++i) pattern += static_cast<char>(i * 37 % 251);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"text", "this is not a settings database\n"},
+        {"binary", pattern},
+        {"header then garbage", std::string("SQLite format 3", 16) + pattern},
+        {"truncated", TruncatedDatabase(dir_ / "scratch.db")},
+    };
+    for (size_t n = 0; n < cases.size(); ++n) {
+        SCOPED_TRACE(cases[n].name);
+        errors_.clear();
+        WriteBytes(file_, cases[n].bytes);
+        fs::path aside = file_;
+        aside += ".damaged-" + std::to_string(n + 1);  // earlier cases' files stay: never overwritten
+        {
+            auto store = Open();
+            ASSERT_EQ(errors_.size(), 1u);
+            EXPECT_TRUE(Contains(errors_[0], file_.string())) << errors_[0];
+            EXPECT_TRUE(Contains(errors_[0], aside.string())) << errors_[0];
+            EXPECT_EQ(ReadBytes(aside), cases[n].bytes);
+            EXPECT_TRUE(store->All().empty());
+            store->SetInt("MIRTEK04maxJsonId", 2);
+            store->Commit();
+        }
+        EXPECT_EQ(Open()->All(), (Values{{"MIRTEK04maxJsonId", 2}}));
+        EXPECT_EQ(errors_.size(), 1u);
+    }
+}
+
+// Running as root, permission bits stop nothing, so an unusable folder is made for real: the save
+// path runs through a regular file, and neither the folder nor the database can be created.
+TEST_F(SqliteSettingsStoreTest, UnusableFolderKeepsProgressInMemoryAndRetries) {
+    const fs::path blocker = dir_ / "blocker";
+    const fs::path path = blocker / "save" / "prefs.db";
+    WriteBytes(blocker, "a file where the save folder should be");
+    auto store = Open(path);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_TRUE(Contains(errors_[0], path.string())) << errors_[0];
+
+    store->SetInt("MIRTEK04maxStageId", 5);
+    store->SetString("language", "En");
+    for (int frame = 0; frame < 3; ++frame) store->Commit();
+    EXPECT_EQ(errors_.size(), 1u);  // one line, not one per frame
+    EXPECT_EQ(store->GetInt("MIRTEK04maxStageId"), 5);
+    EXPECT_EQ(store->GetString("language"), "En");
+
+    fs::remove(blocker);
+    fs::create_directories(blocker);
+    store->Commit();  // nothing new written: the kept writes are what lands
+    EXPECT_EQ(Open(path)->All(), (Values{{"MIRTEK04maxStageId", 5}, {"language", std::string("En")}}));
+    EXPECT_EQ(errors_.size(), 1u);
+}
+
+// Another process holding the write lock past the busy timeout.
+TEST_F(SqliteSettingsStoreTest, LockedDatabaseFailsTheCommitWhichIsRetriedLater) {
+    auto store = Open();
+    store->SetInt("MIRTEK04isShow", 0);
+    store->Commit();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store->Commit();  // nothing pending: no transaction, so the lock cannot bite
+    EXPECT_TRUE(errors_.empty());
+
+    store->SetInt("MIRTEK04isShow", 1);
+    EXPECT_NO_THROW(store->Commit());
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_TRUE(Contains(errors_[0], file_.string())) << errors_[0];
+    EXPECT_TRUE(Contains(errors_[0], "locked")) << errors_[0];
+    EXPECT_EQ(store->GetInt("MIRTEK04isShow"), 1);
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    store->Commit();
+    EXPECT_EQ(Open()->GetInt("MIRTEK04isShow"), 1);
+    EXPECT_EQ(errors_.size(), 1u);
+}
+
+// A child plays frames, each writing the six progress keys to the frame number, and tells the
+// parent after every commit; the parent kills it mid-run, three times over. Each reopen must find
+// one whole frame, at least the last one reported, and a sound file.
+TEST_F(SqliteSettingsStoreTest, KilledAtAnyMomentKeepsWholeFrames) {
+    const std::vector<std::string> keys = {"MIRTEK04JsonId",    "MIRTEK04StageId",    "MIRTEK04SectionId",
+                                           "MIRTEK04maxJsonId", "MIRTEK04maxStageId", "MIRTEK04maxSectionId"};
+    int reported = 0;
+    for (int round = 0; round < 3; ++round) {
+        int pipe_ends[2];
+        ASSERT_EQ(pipe(pipe_ends), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipe_ends[0]);
+            SqliteSettingsStore store(file_, [](const std::string&) { _exit(1); });
+            for (int frame = store.GetInt(keys[0]) + 1;; ++frame) {
+                for (const auto& key : keys) store.SetInt(key, frame);
+                store.Commit();
+                if (write(pipe_ends[1], &frame, sizeof frame) != sizeof frame) _exit(1);
+            }
+        }
+        close(pipe_ends[1]);
+        const int target = reported + 40;
+        int frame = 0;
+        while (frame < target && read(pipe_ends[0], &frame, sizeof frame) == sizeof frame) reported = frame;
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(pipe_ends[0]);
+        ASSERT_GE(reported, target) << "the child stopped early";
+
+        auto store = Open();
+        const int saved = store->GetInt(keys[0]);
+        EXPECT_GE(saved, reported);
+        for (const auto& key : keys) EXPECT_EQ(store->GetInt(key), saved) << key;
+        EXPECT_TRUE(errors_.empty());
+    }
+}
+
+}  // namespace
