@@ -1,0 +1,53 @@
+#pragma once
+// Content loaded by path without extension below Resources/: texts, sprites and templates.
+// Content folders are searched in order (a --data folder first, then the shipped data), so a
+// content author's file replaces the shipped one of the same path. A path that would leave
+// the resource root is refused; a missing resource gives nothing, without a message.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/image_codec.h"
+
+namespace engine {
+
+struct Sprite {
+    std::string path;  // resource path, as loaded
+    std::string file;  // the picture file
+    int width = 0, height = 0;
+};
+
+class Resources {
+public:
+    // `roots` are content folders holding Resources/, StreamingAssets/ and Scenes/.
+    Resources(std::vector<std::filesystem::path> roots, platform::ImageCodec* images);
+
+    std::optional<std::string> LoadText(const std::string& path);
+    std::shared_ptr<const Sprite> LoadSprite(const std::string& path);
+    // A template's JSON tree (parsed once, then cached); nullptr when missing.
+    std::shared_ptr<const nlohmann::json> LoadTemplate(const std::string& path);
+    // The file behind a resource path, with any of the extensions tried; empty when missing.
+    std::filesystem::path Locate(const std::string& path, const std::vector<std::string>& extensions) const;
+
+    // A file below another content folder ("StreamingAssets", "Scenes"), exact name.
+    std::filesystem::path LocateIn(const std::string& folder, const std::string& name) const;
+    std::optional<std::string> ReadFile(const std::filesystem::path& file) const;
+
+    // True when a relative path stays below its root: no "..", no absolute path, no NUL, no
+    // backslash, no empty name.
+    static bool IsConfined(const std::string& path);
+
+    const std::vector<std::filesystem::path>& roots() const { return roots_; }
+
+private:
+    std::vector<std::filesystem::path> roots_;
+    platform::ImageCodec* images_;
+    std::map<std::string, std::weak_ptr<const Sprite>> sprites_;
+    std::map<std::string, std::shared_ptr<const nlohmann::json>> templates_;
+};
+
+}  // namespace engine
