@@ -1,10 +1,30 @@
 #include "app/run.h"
 
 #include <cstdio>
+#include <stdexcept>
+
+#include "app/command_line.h"
+#include "app/headless_run.h"
+#include "app/window_run.h"
+#include "app/validate_run.h"
 
 namespace app {
-int Run(int, char**) {
-    std::fprintf(stderr, "pinpoint: not built yet\n");
-    return 1;
+
+int Run(int argc, char** argv) {
+    CommandLine c;
+    try {
+        c = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "pinpoint: %s\n\n%s", e.what(), Usage());
+        return 2;
+    }
+    switch (c.mode) {
+        case CommandLine::Mode::Help: std::printf("%s", Usage()); return 0;
+        case CommandLine::Mode::Headless: return RunHeadless(c);
+        case CommandLine::Mode::Validate: return RunValidate(c);
+        case CommandLine::Mode::Window: return RunWindow(c);
+    }
+    return 2;
 }
+
 }  // namespace app

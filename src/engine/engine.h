@@ -36,6 +36,7 @@ struct EngineOptions {
     std::vector<std::filesystem::path> contentRoots;  // searched in order
     Vec2 screenSize{640, 1136};
     unsigned seed = 20261222;
+    bool debugKeys = false;  // the game's debug keys act only when asked for
 };
 
 class Engine {
@@ -67,6 +68,9 @@ public:
     platform::SettingsStore& prefs() { return *services_.store; }
     platform::Host& host() { return *services_.host; }
     platform::JavaBridge* java() { return services_.java; }
+    // The Java side may need the engine to exist first (the stand-in draws into the scene).
+    void SetJavaBridge(platform::JavaBridge* java) { services_.java = java; }
+    bool debugKeys() const { return options_.debugKeys; }
     platform::Analytics* analytics() { return services_.analytics; }
     platform::AudioDevice* audio() { return services_.audio; }
 

@@ -105,7 +105,9 @@ static const bool registered = [] {
             a.SetVolume(f);
         })
         .Field("loop", &AudioSource::loop)
-        .Field("playOnAwake", &AudioSource::playOnAwake);
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop);
     return true;
 }();
 

@@ -1,0 +1,33 @@
+#pragma once
+// The options shared by the windowed game and the script driver.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    enum class Mode { Window, Headless, Validate, Help } mode = Mode::Window;
+    std::string script;                 // --script FILE ("-" for standard input)
+    std::filesystem::path validateDir;  // validate DIR
+    std::optional<std::filesystem::path> data;
+    std::optional<std::filesystem::path> save;
+    int width = 640, height = 1136;
+    bool sizeGiven = false;
+    std::optional<unsigned> seed;
+    std::string systemLanguage;
+    bool debugKeys = false;
+    bool activity = true;
+    bool fullscreen = false;
+};
+
+// Throws std::invalid_argument with a message for the user.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+const char* Usage();
+
+// The shipped content folder, and the player's own save folder.
+std::filesystem::path ShippedData();
+std::filesystem::path UserSaveFolder();
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#pragma once
+// One running game without a window: the engine with its services (settings store in the save
+// folder, desktop host, picture codec, analytics log, the stand-in Java activity or none), and
+// the player's actions as the script driver and the tests perform them. Screen coordinates
+// here are those of a screenshot: origin top-left, y down.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace platform {
+class DesktopHost;
+class JsonLinesAnalytics;
+class RecordingJavaBridge;
+class SqliteSettingsStore;
+}  // namespace platform
+
+namespace app {
+
+struct SessionOptions {
+    std::vector<std::filesystem::path> contentRoots;  // a --data folder first, then the shipped data
+    std::filesystem::path saveDir;                    // empty: the store lives in memory
+    int width = 640, height = 1136;
+    unsigned seed = 20261222;
+    std::string systemLanguage;  // empty: from the environment
+    bool debugKeys = false;
+    bool activity = true;        // the stand-in Java activity, or none
+    bool openAddresses = false;  // hand addresses to the desktop (windowed game only)
+    std::string scene = "Main";
+};
+
+// Makes the desktop stand-in activity for a session; provided by the stand-in's own files.
+// Returns nullptr when no stand-in is built in.
+std::unique_ptr<platform::JavaBridge> MakeStandinActivity(engine::Engine& engine);
+
+class Session {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    explicit Session(SessionOptions options);
+    ~Session();
+
+    // Loads the scene; throws engine::SceneError when it is missing or broken.
+    void Start();
+
+    engine::Engine& engine() { return *engine_; }
+    const SessionOptions& options() const { return options_; }
+    platform::DesktopHost& host() { return *host_; }
+    platform::JsonLinesAnalytics& analytics() { return *analytics_; }
+    platform::RecordingJavaBridge* java() { return recorder_.get(); }
+    platform::JavaBridge* activity() { return activity_.get(); }
+    platform::SettingsStore& store();
+
+    void Frames(int n);
+    void Wait(double seconds);
+    void Tap(float x, float y);
+    void Down(int id, float x, float y);
+    void Move(int id, float x, float y);
+    void Up(int id, float x, float y);
+    void Drag(float x1, float y1, float x2, float y2, int steps);
+    void Pinch(float cx, float cy, float d0, float d1, int steps);
+    void Key(const std::string& name);
+
+    // Centre of an object's rectangle in screenshot coordinates.
+    engine::Vec2 ScreenCentre(engine::GameObject& object);
+    bool quit() const;
+
+private:
+    void Queue(platform::TouchEvent::Kind kind, int id, float x, float y);
+
+    SessionOptions options_;
+    std::unique_ptr<platform::SqliteSettingsStore> store_;
+    std::unique_ptr<platform::DesktopHost> host_;
+    std::unique_ptr<platform::ImageCodec> images_;
+    std::unique_ptr<platform::JsonLinesAnalytics> analytics_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<platform::JavaBridge> activity_;
+    std::unique_ptr<platform::RecordingJavaBridge> recorder_;
+};
+
+}  // namespace app

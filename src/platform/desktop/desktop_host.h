@@ -1,0 +1,36 @@
+#pragma once
+// The machine's services on a desktop: addresses go to the desktop's opener (xdg-open) as one
+// argument, never through a shell; the system language comes from the environment unless the
+// command line names one. Headless runs only record the addresses.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace platform {
+
+class DesktopHost : public Host {
+public:
+    // `openAddresses` false: addresses are only recorded (headless runs, tests).
+    DesktopHost(std::string systemLanguage, bool openAddresses);
+
+    void OpenUrl(const std::string& url) override;
+    void Quit() override { quitRequested_ = true; }
+    std::string SystemLanguage() const override { return language_; }
+
+    bool quitRequested() const { return quitRequested_; }
+    // Addresses opened since the last call.
+    std::vector<std::string> TakeUrls() { return std::exchange(urls_, {}); }
+
+    // The system language from LANGUAGE / LC_ALL / LC_MESSAGES / LANG ("zh_CN.UTF-8" -> "ChineseSimplified").
+    static std::string LanguageFromEnvironment();
+
+private:
+    std::string language_;
+    bool open_;
+    bool quitRequested_ = false;
+    std::vector<std::string> urls_;
+};
+
+}  // namespace platform
