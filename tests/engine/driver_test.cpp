@@ -1,0 +1,70 @@
+// The script driver's contract: commands, targets and how bad scripts are reported.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/script_driver.h"
+#include "support/content_folder.h"
+
+namespace {
+
+class Driver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.Write("Scenes/Main.json", R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+          {"name": "Btn", "rect": {"sizeDelta": [100, 50]}, "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "/Log", "method": "Ping"}]}],
+           "children": [{"name": "Label", "rect": {}, "components": [{"type": "Text", "text": "你好"}]}]}]},
+          {"name": "Log", "components": [{"type": "Recorder"}]}]})");
+        session = folder.Open();
+        session->Start();
+    }
+    std::string Run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out;
+        app::ScriptDriver(*session, out).Run(in, "t.txt");
+        return out.str();
+    }
+    std::string ErrorOf(const std::string& script) {
+        try {
+            Run(script);
+        } catch (const app::ScriptError& e) {
+            return e.what();
+        }
+        return "";
+    }
+    testing_support::ContentFolder folder;
+    std::unique_ptr<app::Session> session;
+};
+
+TEST_F(Driver, CommandsRunTheirFramesAndPrintJsonLines) {
+    std::string out = Run("# a comment\n\nframes 3\nwait 1\ntext /Canvas/Btn/Label\ntap-object /Canvas/Btn\nstate\n");
+    std::istringstream lines(out);
+    std::string text, state;
+    std::getline(lines, text);
+    std::getline(lines, state);
+    EXPECT_EQ(text, R"({"text":"你好"})");
+    EXPECT_EQ(state.rfind(R"({"frame":66,"time":1.1,)", 0), 0u) << state << "\n3 frames, 60 for a second, 3 for the tap";
+}
+
+TEST_F(Driver, BadLinesNameTheLineAndStopTheRun) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"frames 1\nfly 3\n", "t.txt:2: unknown command \"fly\""},
+        {"frames x\n", "t.txt:1: not a number: \"x\""},
+        {"tap 1\n", "t.txt:1: usage: tap X Y"},
+        {"\n\ntap-object /Canvas/Nope\n", "t.txt:3: unknown target \"/Canvas/Nope\""},
+        {"text /Canvas/Btn\n", "t.txt:1: target \"/Canvas/Btn\" has no text"},
+        {"frames -2\n", "t.txt:1: not a frame count"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.script).rfind(c.error, 0), 0u) << ErrorOf(c.script);
+}
+
+TEST_F(Driver, QuitEndsTheRun) {
+    std::string out = Run("quit\nstate\n");
+    EXPECT_TRUE(out.empty());
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// Wake, start, update and destroy: when they run and in which order.
+#include <gtest/gtest.h>
+
+#include "engine/game_object.h"
+#include "engine/probe_components.h"
+#include "support/content_folder.h"
+
+using probe::Journal;
+
+namespace {
+
+// Three objects; the middle one has the late class, the last the early class.
+const char* kScene = R"({"objects": [
+  {"name": "A", "components": [{"type": "Recorder"}]},
+  {"name": "B", "components": [{"type": "LateRecorder"}]},
+  {"name": "C", "components": [{"type": "EarlyRecorder"}],
+   "children": [{"name": "Sleeper", "active": false, "components": [{"type": "Recorder"}]}]}
+]})";
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Journal().clear();
+        folder.Write("Scenes/Main.json", kScene);
+        session = folder.Open();
+        session->Start();
+    }
+    testing_support::ContentFolder folder;
+    std::unique_ptr<app::Session> session;
+};
+
+TEST_F(Lifecycle, EveryAwakeBeforeAnyStartBothInExecutionOrder) {
+    session->Frames(1);
+    std::vector<std::string> expected = {"C.Awake", "A.Awake", "B.Awake", "C.Start", "A.Start", "B.Start"};
+    EXPECT_EQ(Journal(), expected);
+}
+
+TEST_F(Lifecycle, InactiveObjectsWakeWhenActivatedAndStartBeforeTheirFirstUpdate) {
+    session->Frames(1);
+    Journal().clear();
+    auto* sleeper = session->engine().scene().FindByName("Sleeper");
+    sleeper->SetActive(true);
+    EXPECT_EQ(Journal(), std::vector<std::string>{"Sleeper.Awake"});
+    session->Frames(1);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Sleeper.Awake", "Sleeper.Start"}));
+    sleeper->SetActive(false);
+    sleeper->SetActive(true);
+    session->Frames(1);
+    EXPECT_EQ(Journal().size(), 2u) << "wakes and starts once only";
+}
+
+TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
+    session->Frames(1);
+    auto& scene = session->engine().scene();
+    auto* a = scene.FindByName("A");
+    auto* recorder = a->GetComponent<probe::Recorder>();
+    recorder->logUpdates = true;
+    Journal().clear();
+    scene.Destroy(a);
+    // Still there until the frame ends, but not found by name any more.
+    EXPECT_EQ(scene.FindByName("A"), nullptr);
+    EXPECT_EQ(scene.roots().size(), 3u);
+    session->Frames(1);
+    EXPECT_EQ(Journal(), std::vector<std::string>{"A.OnDestroy"}) << "a destroyed component gets no more updates";
+    EXPECT_EQ(scene.roots().size(), 2u);
+}
+
+TEST_F(Lifecycle, KeptObjectsSurviveAReloadEverythingElseIsMadeAnew) {
+    session->Frames(1);
+    auto& e = session->engine();
+    e.KeepAcrossLoads(*e.scene().FindByName("B"));
+    auto* oldA = e.scene().FindByName("A");
+    Journal().clear();
+    e.ReloadScene();
+    session->Frames(2);
+    auto& scene = e.scene();
+    int bs = 0;
+    for (auto& r : scene.roots()) bs += r->name() == "B";
+    EXPECT_EQ(bs, 2) << "the kept B and the B of the reloaded scene";
+    EXPECT_NE(scene.FindByName("A"), nullptr);
+    (void)oldA;
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "A.OnDestroy"), Journal().end());
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "A.Awake"), Journal().end());
+}
+
+}  // namespace
