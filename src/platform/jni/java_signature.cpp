@@ -20,7 +20,10 @@ std::string DescriptorOfTypeName(const std::string& typeName) {
     for (const auto& [name, letter] : kPrimitives)
         if (typeName == name) return letter;
     if (!typeName.empty() && typeName[0] == '[') return SlashedClassName(typeName);  // already a descriptor
-    return "L" + SlashedClassName(typeName) + ";";
+    std::string descriptor = "L";  // built in steps: g++ 12 misreads "L" + s + ";" under -O2 (-Wrestrict)
+    descriptor += SlashedClassName(typeName);
+    descriptor += ';';
+    return descriptor;
 }
 
 std::string SlashedClassName(std::string dottedName) {
