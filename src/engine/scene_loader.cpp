@@ -49,28 +49,8 @@ public:
         bool active = true;
         if (Read(node, "active", active)) o->SetActive(active);
 
-        if (node.contains("components")) {
-            const json& list = node["components"];
-            Field(node, "components");
-            if (!list.is_array()) ctx_.Fail("expected a list of components");
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                ctx_.Push(std::to_string(i));
-                ComponentOf(list[i], *o);
-                ctx_.Pop();
-            }
-            ctx_.Pop();
-        }
-        if (node.contains("children")) {
-            const json& list = node["children"];
-            Field(node, "children");
-            if (!list.is_array()) ctx_.Fail("expected a list of objects");
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                ctx_.Push(std::to_string(i));
-                Object(list[i], o, depth + 1);
-                ctx_.Pop();
-            }
-            ctx_.Pop();
-        }
+        EachOf(node, "components", "expected a list of components", [&](const json& c) { ComponentOf(c, *o); });
+        EachOf(node, "children", "expected a list of objects", [&](const json& c) { Object(c, o, depth + 1); });
         return o;
     }
 
@@ -81,6 +61,20 @@ private:
     }
 
     void Field(const json&, const std::string& key) { ctx_.Push(key); }
+
+    // Each element of an optional list under `key`, with its place in the file.
+    template <class F> void EachOf(const json& node, const std::string& key, const char* notAList, F&& each) {
+        if (!node.contains(key)) return;
+        const json& list = node[key];
+        ctx_.Push(key);
+        if (!list.is_array()) ctx_.Fail(notAList);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            ctx_.Push(std::to_string(i));
+            each(list[i]);
+            ctx_.Pop();
+        }
+        ctx_.Pop();
+    }
 
     template <class V> bool Read(const json& node, const std::string& key, V& out) {
         if (!node.contains(key)) return false;

@@ -43,6 +43,16 @@ platform::Clip Intersect(const platform::Clip& clip, const std::array<platform::
     return c;
 }
 
+platform::DrawItem ItemOf(platform::DrawItem::Kind kind, const std::array<platform::Point, 4>& corners, Color color, float alpha,
+                         const platform::Clip& clip) {
+    platform::DrawItem item;
+    item.kind = kind;
+    item.corners = corners;
+    item.color = {color.r, color.g, color.b, color.a * alpha};
+    item.clip = clip;
+    return item;
+}
+
 bool Empty(const platform::Clip& c) { return c.enabled && (c.right <= c.left || c.top <= c.bottom); }
 
 void Walk(const GameObject& o, float alpha, platform::Clip clip, platform::DrawList& out) {
@@ -61,21 +71,13 @@ void Walk(const GameObject& o, float alpha, platform::Clip clip, platform::DrawL
                 if (masking && !mask->showMaskGraphic) continue;
                 if (image->color.a * alpha <= 0) continue;
                 if (!haveCorners) corners = Corners(t), haveCorners = true;
-                platform::DrawItem item;
-                item.kind = platform::DrawItem::Kind::Quad;
-                item.corners = corners;
-                item.color = {image->color.r, image->color.g, image->color.b, image->color.a * alpha};
-                item.clip = clip;
+                platform::DrawItem item = ItemOf(platform::DrawItem::Kind::Quad, corners, image->color, alpha, clip);
                 if (image->sprite) item.imageFile = image->sprite->file;
                 out.items.push_back(std::move(item));
             } else if (auto* text = dynamic_cast<const Text*>(c.get())) {
                 if (text->text().empty() || text->color.a * alpha <= 0) continue;
                 if (!haveCorners) corners = Corners(t), haveCorners = true;
-                platform::DrawItem item;
-                item.kind = platform::DrawItem::Kind::Text;
-                item.corners = corners;
-                item.color = {text->color.r, text->color.g, text->color.b, text->color.a * alpha};
-                item.clip = clip;
+                platform::DrawItem item = ItemOf(platform::DrawItem::Kind::Text, corners, text->color, alpha, clip);
                 item.text = text->text();
                 Vec2 size = t.rectSize();
                 item.width = size.x;
