@@ -1,0 +1,95 @@
+#include "platform/sdl/font_set.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+
+// Open sizes are kept up to this many; the least recently used goes first.
+static constexpr std::size_t kMaxSizes = 12;
+
+static bool IsCyrillic(char32_t c) { return c >= 0x0400 && c <= 0x052F; }
+
+FontSet::FontSet() {
+    for (const char* family : {"WenQuanYi Micro Hei", "DejaVu Sans"}) {
+        auto match = FindFont(family);
+        if (!match) continue;
+        if (!match->exact) std::fprintf(stderr, "text: font \"%s\" is not installed, using %s\n", family, match->file.path.c_str());
+        const bool known = std::any_of(files_.begin(), files_.end(), [&](const FontFile& f) { return f.path == match->file.path && f.index == match->file.index; });
+        if (!known) files_.push_back(match->file);
+    }
+    if (files_.empty()) std::fprintf(stderr, "text: no font found, texts are not drawn\n");
+    else ttfStarted_ = TTF_Init() == 0;  // counted: every TTF_Init has its TTF_Quit
+}
+
+FontSet::~FontSet() {
+    for (auto& [size, sized] : sizes_)
+        for (TTF_Font* font : sized.fonts)
+            if (font) TTF_CloseFont(font);
+    if (ttfStarted_) TTF_Quit();
+}
+
+FontSet::Sized* FontSet::At(int pixelSize) {
+    if (!ttfStarted_) return nullptr;
+    pixelSize = std::max(1, pixelSize);
+    auto it = sizes_.find(pixelSize);
+    if (it == sizes_.end()) {
+        if (sizes_.size() >= kMaxSizes) {
+            auto oldest = std::min_element(sizes_.begin(), sizes_.end(), [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+            for (TTF_Font* font : oldest->second.fonts)
+                if (font) TTF_CloseFont(font);
+            sizes_.erase(oldest);
+        }
+        Sized sized;
+        for (const FontFile& file : files_) {
+            TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+            if (!font) std::fprintf(stderr, "text: cannot open %s: %s\n", file.path.c_str(), TTF_GetError());
+            sized.fonts.push_back(font);
+        }
+        it = sizes_.emplace(pixelSize, std::move(sized)).first;
+    }
+    it->second.lastUse = ++uses_;
+    return &it->second;
+}
+
+TTF_Font* FontSet::FontFor(char32_t c, int pixelSize) {
+    Sized* sized = At(pixelSize);
+    if (!sized) return nullptr;
+    const std::vector<TTF_Font*>& fonts = sized->fonts;
+    // Cyrillic reads best in the fallback font, everything else in the first.
+    const std::size_t first = IsCyrillic(c) && fonts.size() > 1 ? 1 : 0;
+    for (std::size_t k = 0; k < fonts.size(); ++k) {
+        TTF_Font* font = fonts[(first + k) % fonts.size()];
+        if (font && TTF_GlyphIsProvided32(font, c)) return font;
+    }
+    for (TTF_Font* font : fonts)  // nobody has it: the first font's missing-glyph box
+        if (font) return font;
+    return nullptr;
+}
+
+float FontSet::Advance(char32_t c, int pixelSize) {
+    TTF_Font* font = FontFor(c, pixelSize);
+    int advance = 0;
+    if (!font || TTF_GlyphMetrics32(font, c, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return 0;
+    return float(advance);
+}
+
+static TTF_Font* FirstFont(const std::vector<TTF_Font*>& fonts) {
+    for (TTF_Font* font : fonts)
+        if (font) return font;
+    return nullptr;
+}
+
+float FontSet::LineHeight(int pixelSize) {
+    Sized* sized = At(pixelSize);
+    TTF_Font* font = sized ? FirstFont(sized->fonts) : nullptr;
+    return font ? float(TTF_FontLineSkip(font)) : float(pixelSize);
+}
+
+int FontSet::Ascent(int pixelSize) {
+    Sized* sized = At(pixelSize);
+    TTF_Font* font = sized ? FirstFont(sized->fonts) : nullptr;
+    return font ? TTF_FontAscent(font) : pixelSize;
+}
+
+}  // namespace platform

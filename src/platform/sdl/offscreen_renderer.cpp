@@ -1,0 +1,70 @@
+#include "platform/sdl/offscreen_renderer.h"
+
+#include <cstdio>
+
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_surface_pixels.h"
+
+namespace platform {
+
+OffscreenRenderer::OffscreenRenderer() = default;
+
+OffscreenRenderer::~OffscreenRenderer() { Release(); }
+
+void OffscreenRenderer::Release() {
+    drawer_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+}
+
+void OffscreenRenderer::Render(const DrawList& list) {
+    if (list.screenWidth <= 0 || list.screenHeight <= 0) {
+        Release();  // no picture rather than a stale one
+        return;
+    }
+    if (!surface_ || surface_->w != list.screenWidth || surface_->h != list.screenHeight) {
+        Release();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, list.screenWidth, list.screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) {
+            std::fprintf(stderr, "screenshot: cannot render offscreen: %s\n", SDL_GetError());
+            Release();
+            return;
+        }
+        drawer_ = std::make_unique<SdlRenderer>(renderer_);
+    }
+    drawer_->Render(list);
+}
+
+std::optional<Pixels> OffscreenRenderer::ReadPixels() const {
+    if (!surface_) return std::nullopt;
+    return SurfacePixels(surface_);
+}
+
+bool OffscreenRenderer::SavePng(const std::string& file) const {
+    if (!surface_) {
+        std::fprintf(stderr, "screenshot: nothing rendered to write to %s\n", file.c_str());
+        return false;
+    }
+    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+        std::fprintf(stderr, "screenshot: cannot write %s: %s\n", file.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool RenderToPng(const DrawList& list, const std::string& file) {
+    OffscreenRenderer renderer;
+    renderer.Render(list);
+    return renderer.SavePng(file);
+}
+
+std::optional<Pixels> RenderToPixels(const DrawList& list) {
+    OffscreenRenderer renderer;
+    renderer.Render(list);
+    return renderer.ReadPixels();
+}
+
+}  // namespace platform

@@ -1,0 +1,174 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/sdl/axis_aligned_quad.h"
+#include "platform/sdl/sdl_surface_pixels.h"
+
+namespace platform {
+
+static Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, 1.0f) * 255.0f)); }
+static SDL_Color ToColor(const Rgba& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+static float Distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::Render(const DrawList& list) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    box_ = Letterbox::Fit(outW, outH, list.screenWidth, list.screenHeight);
+
+    // Bars black, the game's screen in its clear colour.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect viewport{int(std::lround(box_.offsetX)), int(std::lround(box_.offsetY)),
+                            int(std::lround(float(list.screenWidth) * box_.scale)), int(std::lround(float(list.screenHeight) * box_.scale))};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    const SDL_Color clear = ToColor(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    for (const DrawItem& item : list.items) {
+        if (item.color.a <= 0) continue;
+        if (!ApplyClip(item.clip, list.screenHeight)) continue;
+        if (item.kind == DrawItem::Kind::Quad) DrawQuad(item, list.screenHeight);
+        else DrawText(item, list.screenHeight);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderPresent(renderer_);
+    images_.EndFrame();
+    texts_.EndFrame();
+}
+
+bool SdlRenderer::ApplyClip(const Clip& clip, int screenHeight) {
+    if (!clip.enabled) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return true;
+    }
+    // Screen pixels (y up) to the viewport's pixels (y down), edges rounded to whole pixels.
+    const float s = box_.scale;
+    const int x0 = int(std::lround(clip.left * s)), x1 = int(std::lround(clip.right * s));
+    const int y0 = int(std::lround((float(screenHeight) - clip.top) * s)), y1 = int(std::lround((float(screenHeight) - clip.bottom) * s));
+    // An empty clip shows nothing (SDL would take an empty rectangle as no clip at all).
+    if (x1 <= x0 || y1 <= y0) return false;
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    return true;
+}
+
+// Texture corners in the order of the item's corners: the picture's bottom-left goes to corner 0,
+// bottom-right to 1, top-right to 2, top-left to 3.
+static constexpr SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+static constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
+
+void SdlRenderer::DrawTextured(SDL_Texture* texture, const Point (&corners)[4], const Rgba& color, int screenHeight) {
+    const SDL_Color c = ToColor(color);
+    SDL_FPoint out[4];
+    for (int i = 0; i < 4; ++i) out[i] = {corners[i].x * box_.scale, (float(screenHeight) - corners[i].y) * box_.scale};
+
+    if (auto copy = PlaceAxisAligned(out)) {
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &copy->dst);
+            return;
+        }
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &copy->dst, copy->angle, nullptr, copy->flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    if (texture) {  // the vertex colours tint it
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {out[i], c, kUv[i]};
+    SDL_RenderGeometry(renderer_, texture, v, 4, kTriangles, 6);
+}
+
+void SdlRenderer::DrawQuad(const DrawItem& item, int screenHeight) {
+    SDL_Texture* texture = nullptr;
+    if (!item.imageFile.empty()) {
+        const CachedTexture* cached = ImageTexture(item.imageFile);
+        if (!cached || !cached->texture) return;
+        texture = cached->texture;
+    }
+    const Point corners[4] = {item.corners[0], item.corners[1], item.corners[2], item.corners[3]};
+    DrawTextured(texture, corners, item.color, screenHeight);
+}
+
+static SDL_Texture* UploadRgba(SDL_Renderer* renderer, SDL_Surface* rgba) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+const CachedTexture* SdlRenderer::ImageTexture(const std::string& file) {
+    if (const CachedTexture* cached = images_.Find(file)) return cached;
+    CachedTexture entry;
+    if (SDL_Surface* surface = LoadRgbaSurface(file)) {
+        entry.texture = UploadRgba(renderer_, surface);
+        entry.width = surface->w;
+        entry.height = surface->h;
+        SDL_FreeSurface(surface);
+    }
+    if (!entry.texture && reported_.insert(file).second) std::fprintf(stderr, "renderer: cannot draw picture %s: %s\n", file.c_str(), SDL_GetError());
+    return &images_.Put(file, entry);
+}
+
+const CachedTexture* SdlRenderer::TextTexture(const DrawItem& item, int pixelSize, float width, float height) {
+    char shape[96];
+    std::snprintf(shape, sizeof shape, "%d %.2f %.2f %d %d|", pixelSize, width, height, int(item.align), item.wrap ? 1 : 0);
+    const std::string key = shape + item.text;
+    if (const CachedTexture* cached = texts_.Find(key)) return cached;
+    if (!fonts_) {
+        fonts_ = std::make_unique<FontSet>();
+        rasterizer_ = std::make_unique<TextRasterizer>(*fonts_);
+    }
+    CachedTexture entry;
+    if (auto image = rasterizer_->Rasterize(item.text, pixelSize, width, height, item.align, item.wrap)) {
+        if (SDL_Surface* surface = PixelsSurface(image->pixels)) {
+            entry.texture = UploadRgba(renderer_, surface);
+            SDL_FreeSurface(surface);
+        }
+        entry.width = image->pixels.width;
+        entry.height = image->pixels.height;
+        entry.left = image->left;
+        entry.top = image->top;
+    }
+    return &texts_.Put(key, entry);
+}
+
+void SdlRenderer::DrawText(const DrawItem& item, int screenHeight) {
+    if (item.text.empty() || item.width <= 0 || item.height <= 0) return;
+    const auto& c = item.corners;
+    // Layout units to screen pixels along the rectangle's own width; the font follows.
+    const float scale = Distance(c[0], c[1]) / item.width;
+    if (!(scale > 0)) return;
+    const int pixelSize = std::max(1, int(std::lround(item.fontSize * scale)));
+    const float width = item.width * scale, height = item.height * scale;
+    const CachedTexture* cached = TextTexture(item, pixelSize, width, height);
+    if (!cached || !cached->texture) return;
+
+    // The picture's edges as fractions of the rectangle (from its top-left, down), then onto the
+    // rectangle's corners, so a turned or mirrored text turns and mirrors with it.
+    const float u0 = cached->left / width, u1 = (cached->left + float(cached->width)) / width;
+    const float v0 = cached->top / height, v1 = (cached->top + float(cached->height)) / height;
+    auto at = [&](float u, float v) {
+        return Point{c[3].x + u * (c[2].x - c[3].x) + v * (c[0].x - c[3].x), c[3].y + u * (c[2].y - c[3].y) + v * (c[0].y - c[3].y)};
+    };
+    const Point corners[4] = {at(u0, v1), at(u1, v1), at(u1, v0), at(u0, v0)};
+    DrawTextured(cached->texture, corners, item.color, screenHeight);
+}
+
+}  // namespace platform

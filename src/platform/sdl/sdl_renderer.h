@@ -1,0 +1,54 @@
+#pragma once
+// Draws the engine's DrawList with an SDL_Renderer: quads as two textured (or plain) triangles
+// through their four corners, texts rendered with the game's fonts into textures drawn the same
+// way, clips as clip rectangles. The game's screen is letterboxed into the renderer's output.
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "platform/renderer.h"
+#include "platform/sdl/font_set.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_includes.h"
+#include "platform/sdl/text_rasterizer.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace platform {
+
+class SdlRenderer : public Renderer {
+public:
+    // Textures of pictures and texts not drawn for this many frames are released.
+    static constexpr int kKeepFrames = 10;
+
+    // `renderer` stays the caller's; destroy this object before it. Do not give it a logical size:
+    // the letterbox is done here (see Box()).
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+
+    // Clears, draws every item in order and presents.
+    void Render(const DrawList& list) override;
+
+    // Where the last frame's screen sat in the renderer's output.
+    Letterbox Box() const { return box_; }
+    // Textures held now (pictures and texts), to see that unused ones go.
+    std::size_t CachedTextures() const { return images_.Size() + texts_.Size(); }
+
+private:
+    // False when the clip leaves nothing to see.
+    bool ApplyClip(const Clip& clip, int screenHeight);
+    void DrawQuad(const DrawItem& item, int screenHeight);
+    void DrawText(const DrawItem& item, int screenHeight);
+    const CachedTexture* ImageTexture(const std::string& file);
+    const CachedTexture* TextTexture(const DrawItem& item, int pixelSize, float width, float height);
+    void DrawTextured(SDL_Texture* texture, const Point (&corners)[4], const Rgba& color, int screenHeight);
+
+    SDL_Renderer* renderer_;
+    Letterbox box_;
+    std::unique_ptr<FontSet> fonts_;  // opened on the first text
+    std::unique_ptr<TextRasterizer> rasterizer_;
+    TextureCache images_{kKeepFrames};
+    TextureCache texts_{kKeepFrames};
+    std::unordered_set<std::string> reported_;  // files whose failure was logged
+};
+
+}  // namespace platform
