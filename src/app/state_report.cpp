@@ -27,7 +27,17 @@ ordered_json StateReport(Session& s) {
     ordered_json state;
     state["frame"] = e.frameCount();
     state["time"] = Round(e.time());
-    for (auto& [name, field] : engine::Inspector::fields()) {
+    // The game's fields in the order of the driver's contract, then any others it adds.
+    static const char* const kOrder[] = {"cursor", "max", "language", "table", "panels", "picture", "volumes", "solved"};
+    auto fields = engine::Inspector::fields();
+    std::stable_sort(fields.begin(), fields.end(), [](auto& a, auto& b) {
+        auto rank = [](const std::string& n) {
+            auto it = std::find(std::begin(kOrder), std::end(kOrder), n);
+            return int(it - std::begin(kOrder));
+        };
+        return rank(a.first) < rank(b.first);
+    });
+    for (auto& [name, field] : fields) {
         try {
             state[name] = ordered_json::parse(field(e).dump());
         } catch (const std::exception& ex) {
