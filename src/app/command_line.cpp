@@ -11,13 +11,16 @@ const char* Usage() {
            "       pinpoint validate DIR                    check a content folder\n"
            "options:\n"
            "  --data DIR                a content folder laid over the shipped data\n"
-           "  --save DIR                folder of the settings store\n"
+           "  --save DIR                folder of the settings store (window: the player's own,\n"
+           "                            $XDG_DATA_HOME/pinpoint or ~/.local/share/pinpoint; headless: a fresh one)\n"
            "  --size WxH                screen size in pixels (default 640x1136)\n"
            "  --system-language L       Chinese, ChineseSimplified, ChineseTraditional, English, Japanese, Russian, ...\n"
            "  --seed N                  seed of the random numbers\n"
            "  --debug-keys              the key D deletes every saved key\n"
            "  --activity standin|none   with the desktop stand-in of the Java activity (default) or none\n"
-           "  --fullscreen              windowed game: full screen\n";
+           "  --fullscreen              windowed game: full screen\n"
+           "  --force-redraw            windowed game: draw every frame at 60 Hz, never rest while idle\n"
+           "                            (also PINPOINT_FORCE_REDRAW=1)\n";
 }
 
 static std::pair<int, int> ParseSize(const std::string& s) {
@@ -66,6 +69,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (v != "standin" && v != "none") throw std::invalid_argument("--activity is standin or none, not \"" + v + "\"");
             c.activity = v == "standin";
         } else if (a == "--fullscreen") c.fullscreen = true;
+        else if (a == "--force-redraw") c.forceRedraw = true;
         else if (a == "validate" && i == 0) {
             c.mode = CommandLine::Mode::Validate;
             c.validateDir = value(i);

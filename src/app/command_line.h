@@ -20,6 +20,7 @@ struct CommandLine {
     bool debugKeys = false;
     bool activity = true;
     bool fullscreen = false;
+    bool forceRedraw = false;  // the window draws every frame instead of resting while idle
 };
 
 // Throws std::invalid_argument with a message for the user.

@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include "app/java_message_lookahead.h"
 #include "engine/game_object.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/json_lines_analytics.h"
@@ -22,6 +23,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     services.host = host_.get();
     services.images = images_.get();
     services.analytics = analytics_.get();
+    services.audio = options_.audio;
     engine::EngineOptions eo;
     eo.contentRoots = options_.contentRoots;
     eo.screenSize = {float(options_.width), float(options_.height)};
@@ -31,7 +33,8 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     if (options_.activity) activity_ = MakeStandinActivity(*engine_);
     if (activity_) {
         recorder_ = std::make_unique<platform::RecordingJavaBridge>(*activity_);
-        engine_->SetJavaBridge(recorder_.get());
+        lookahead_ = std::make_unique<JavaMessageLookahead>(*recorder_);
+        engine_->SetJavaBridge(lookahead_.get());
     }
 }
 
@@ -44,6 +47,8 @@ platform::SettingsStore& Session::store() { return *store_; }
 void Session::Start() { engine_->LoadScene(options_.scene); }
 
 bool Session::quit() const { return host_->quitRequested(); }
+
+bool Session::JavaMessagesWaiting() { return lookahead_ && lookahead_->HasMessages(); }
 
 void Session::Frames(int n) {
     for (int i = 0; i < n && !quit(); ++i) engine_->Frame(kFrame);

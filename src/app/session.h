@@ -1,7 +1,7 @@
 #pragma once
-// One running game without a window: the engine with its services (settings store in the save
-// folder, desktop host, picture codec, analytics log, the stand-in Java activity or none), and
-// the player's actions as the script driver and the tests perform them. Screen coordinates
+// One running game: the engine with its services (settings store in the save folder, desktop
+// host, picture codec, analytics log, sound when the window gives a device, the stand-in Java
+// activity or none), and the player's actions as the script driver and the tests perform them. Screen coordinates
 // here are those of a screenshot: origin top-left, y down.
 #include <filesystem>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 
 namespace platform {
+class AudioDevice;
 class DesktopHost;
 class JsonLinesAnalytics;
 class RecordingJavaBridge;
@@ -27,12 +28,15 @@ struct SessionOptions {
     bool debugKeys = false;
     bool activity = true;        // the stand-in Java activity, or none
     bool openAddresses = false;  // hand addresses to the desktop (windowed game only)
+    platform::AudioDevice* audio = nullptr;  // the caller's, outliving the session; none: silent
     std::string scene = "Main";
 };
 
 // Makes the desktop stand-in activity for a session; provided by the stand-in's own files.
 // Returns nullptr when no stand-in is built in.
 std::unique_ptr<platform::JavaBridge> MakeStandinActivity(engine::Engine& engine);
+
+class JavaMessageLookahead;
 
 class Session {
 public:
@@ -65,6 +69,8 @@ public:
     // Centre of an object's rectangle in screenshot coordinates.
     engine::Vec2 ScreenCentre(engine::GameObject& object);
     bool quit() const;
+    // A message from the Java side waits for the next frame.
+    bool JavaMessagesWaiting();
 
 private:
     void Queue(platform::TouchEvent::Kind kind, int id, float x, float y);
@@ -77,6 +83,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<platform::JavaBridge> activity_;
     std::unique_ptr<platform::RecordingJavaBridge> recorder_;
+    std::unique_ptr<JavaMessageLookahead> lookahead_;
 };
 
 }  // namespace app

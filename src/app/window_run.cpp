@@ -2,20 +2,96 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <random>
+
+#include "app/desktop_loop.h"
+#include "app/desktop_window.h"
+#include "app/loop_clock.h"
+#include "app/session.h"
+#include "engine/load_context.h"
+#include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sdl_renderer.h"
 
 namespace app {
 
-int RunWindow(const CommandLine&) {
+static bool HasDisplay() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!display || !*display) && (!wayland || !*wayland)) {
+    return (display && *display) || (wayland && *wayland);
+}
+
+static bool EnvironmentFlag(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+// SDL's video and events for the lifetime of the window.
+struct SdlVideo {
+    bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    ~SdlVideo() {
+        if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_Quit();
+    }
+};
+
+static SessionOptions WindowSessionOptions(const CommandLine& c, const std::filesystem::path& save, platform::AudioDevice& audio) {
+    SessionOptions o;
+    if (c.data) o.contentRoots.push_back(*c.data);
+    o.contentRoots.push_back(ShippedData());
+    o.saveDir = save;
+    o.width = c.width;
+    o.height = c.height;
+    // A player's game is not replayed: a fresh seed unless one is asked for.
+    o.seed = c.seed ? *c.seed : std::random_device{}();
+    o.systemLanguage = c.systemLanguage;
+    o.debugKeys = c.debugKeys;
+    o.activity = c.activity;
+    o.openAddresses = true;
+    o.audio = &audio;
+    return o;
+}
+
+int RunWindow(const CommandLine& c) {
+    if (!HasDisplay()) {
         std::fprintf(stderr,
                      "pinpoint: there is no display to open a window on (DISPLAY is not set).\n"
                      "Run it on a desktop, under Xvfb, or headless: pinpoint --headless --script FILE\n");
         return 1;
     }
-    std::fprintf(stderr, "pinpoint: the windowed game is not built yet\n");
-    return 1;
+    const std::filesystem::path save = c.save ? *c.save : UserSaveFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(save, ec);
+    if (ec) {
+        std::fprintf(stderr, "pinpoint: cannot make the save folder \"%s\": %s\n", save.string().c_str(), ec.message().c_str());
+        return 1;
+    }
+
+    SdlVideo video;
+    if (!video.ok) {
+        std::fprintf(stderr, "pinpoint: cannot open a window on this display: %s\n", SDL_GetError());
+        return 1;
+    }
+    try {
+        DesktopWindow window("Pinpoint", c.width, c.height, c.fullscreen);
+        platform::SdlAudioDevice audio;  // outlives the session, whose sources it plays
+        Session session(WindowSessionOptions(c, save, audio));
+        session.Start();
+        platform::SdlRenderer renderer(window.renderer());
+        SdlLoopClock clock;
+        LoopOptions options;
+        options.forceRedraw = c.forceRedraw || EnvironmentFlag("PINPOINT_FORCE_REDRAW");
+        options.vsync = window.vsync();
+        DesktopLoop loop(session, renderer, window.View(), clock, options);
+        loop.Run();
+    } catch (const WindowError& e) {
+        std::fprintf(stderr, "pinpoint: %s\n", e.what());
+        return 1;
+    } catch (const engine::SceneError& e) {
+        std::fprintf(stderr, "pinpoint: %s\n", e.what());
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace app

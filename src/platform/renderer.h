@@ -8,16 +8,19 @@ namespace platform {
 
 struct Point {
     float x = 0, y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 struct Rgba {
     float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Rgba&) const = default;
 };
 
 // Axis-aligned clip rectangle in screen pixels (origin bottom-left, y up).
 struct Clip {
     bool enabled = false;
     float left = 0, bottom = 0, right = 0, top = 0;
+    bool operator==(const Clip&) const = default;
 };
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
@@ -39,12 +42,15 @@ struct DrawItem {
     float fontSize = 24;
     TextAlign align = TextAlign::UpperLeft;
     bool wrap = true;
+    bool operator==(const DrawItem&) const = default;
 };
 
 struct DrawList {
     int screenWidth = 0, screenHeight = 0;
     Rgba clearColor{0, 0, 0, 1};
     std::vector<DrawItem> items;
+    // Exact: any change at all is a picture to draw again.
+    bool operator==(const DrawList&) const = default;
 };
 
 class Renderer {

@@ -1,0 +1,98 @@
+#include "app/desktop_loop.h"
+
+#include "app/loop_clock.h"
+#include "app/session.h"
+#include "engine/render/draw_list_builder.h"
+
+namespace app {
+
+DesktopLoop::DesktopLoop(Session& session, platform::Renderer& renderer, platform::WindowView view, LoopClock& clock, LoopOptions options)
+    : session_(session), renderer_(renderer), clock_(clock), options_(options), input_(view), timing_(clock.Now()) {}
+
+void DesktopLoop::Run() {
+    while (Step()) {
+    }
+}
+
+bool DesktopLoop::Step() {
+    TakeEvents();
+    if (closed_ || session_.quit()) return false;
+    const double now = clock_.Now();
+    if (Idle(now)) WaitIdle(now);
+    else RunFrame(now);
+    return !session_.quit();
+}
+
+void DesktopLoop::TakeEvents() {
+    engine::Input& in = session_.engine().input();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) closed_ = true;
+        if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window);
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) redraw_ = true;
+        platform::InputBatch batch = input_.Map(event);
+        for (auto& t : batch.touches) in.Queue(t);
+        for (auto& k : batch.keys) in.Queue(k);
+    }
+    // The made-up pinch's events of the coming frame. A tick that brings none while the engine
+    // goes on idle changed nothing: its fingers are either landing (events) or down (activity).
+    for (auto& t : input_.Tick()) in.Queue(t);
+}
+
+void DesktopLoop::OnWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            hidden_ = false;
+            redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            closed_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+bool DesktopLoop::Idle(double now) {
+    if (options_.forceRedraw || (redraw_ && !hidden_)) return false;
+    engine::Engine& e = session_.engine();
+    return e.IsIdle(e.time() + timing_.StepAt(now)) && !session_.JavaMessagesWaiting();
+}
+
+void DesktopLoop::WaitIdle(double now) {
+    engine::Engine& e = session_.engine();
+    const double due = e.scheduler().NextDue();
+    const double limit = timing_.WaitLength(now, due < 0 ? -1 : due - e.time());
+    ++stats_.waits;
+    stats_.lastWait = limit;
+    clock_.WaitForEvent(limit);
+    timing_.Waited(now, clock_.Now());
+}
+
+void DesktopLoop::RunFrame(double now) {
+    engine::Engine& e = session_.engine();
+    e.Frame(timing_.BeginFrame(now));
+    ++stats_.frames;
+    bool presented = false;
+    if (!hidden_) {
+        platform::DrawList list = engine::BuildDrawList(e.scene(), session_.options().width, session_.options().height);
+        if (options_.forceRedraw || redraw_ || list != shown_) {
+            renderer_.Render(list);
+            shown_ = std::move(list);
+            redraw_ = false;
+            presented = true;
+            ++stats_.renders;
+        }
+    }
+    clock_.Sleep(timing_.PaceSleep(clock_.Now(), presented && options_.vsync));
+}
+
+}  // namespace app
