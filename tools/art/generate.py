@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Draws every picture of the game and writes the level files from the same data.
+
+    tools/art/generate.py              writes data/Resources/{Texture,Json}
+    tools/art/generate.py --debug DIR  also writes illustrations with the answer
+                                       points and look-alikes marked, into DIR
+
+Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert. The outputs are
+committed, so building the game needs neither.
+"""
+
+import argparse
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import covers  # noqa: E402
+import raster  # noqa: E402
+import story  # noqa: E402
+import ui  # noqa: E402
+from scene import WIDTH, HEIGHT, to_picture  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+RES = os.path.join(ROOT, "data", "Resources")
+ILLUST = os.path.join(RES, "Texture", "Image", "illust")
+ANSWER = os.path.join(RES, "Texture", "Image", "answer")
+
+# The answer picture: a close-up of the illustration around the answer point, drawn at
+# twice the illustration's scale and shown at ANSWER_UNITS on the result panel.
+ANSWER_UNITS = (400, 300)
+ANSWER_PX = (800, 600)
+CROP = (400, 300)  # illustration pixels in one answer picture
+
+
+def answer_view(px, py):
+    cw, ch = CROP
+    x = min(max(px - cw / 2, 0), WIDTH - cw)
+    y = min(max(py - ch / 2, 0), HEIGHT - ch)
+    return x, y, cw, ch
+
+
+def ring(px, py, radius):
+    return ('<circle cx="%g" cy="%g" r="%g" fill="none" stroke="#ffffff" stroke-width="12" opacity="0.85"/>'
+            '<circle cx="%g" cy="%g" r="%g" fill="none" stroke="#d8382e" stroke-width="6"/>'
+            % (px, py, radius, px, py, radius))
+
+
+def debug_overlay(scene):
+    marks = []
+    for name, (x, y, r) in scene.spots.items():
+        marks.append('<circle cx="%g" cy="%g" r="100" fill="#00ff00" opacity="0.25"/>' % (x, y))
+        marks.append('<circle cx="%g" cy="%g" r="6" fill="#00ff00"/>' % (x, y))
+        marks.append('<text x="%g" y="%g" font-size="28" fill="#00ff00" stroke="#000" stroke-width="1">%s</text>'
+                     % (x + 10, y - 10, name))
+        for dx, dy in scene.decoys.get(name, []):
+            marks.append('<path d="M%g %g l20 20 m0 -20 l-20 20" stroke="#ff00ff" stroke-width="5"/>'
+                         % (dx - 10, dy - 10))
+            marks.append('<text x="%g" y="%g" font-size="22" fill="#ff00ff">%s</text>' % (dx + 12, dy + 20, name))
+    return "".join(marks)
+
+
+def section_record(case_no, stage_no, section_no, sec, scene):
+    px, py, _ = scene.spots[sec["spot"]]
+    x, y = to_picture(px, py)
+    return {
+        "sectionId": section_no,
+        "sectionName": sec["name"],
+        "question": sec["question"],
+        "answer": sec["answer"],
+        "hint": sec["hint"],
+        "answer_x": x,
+        "answer_y": y,
+        "answer_w": ANSWER_UNITS[0],
+        "answer_h": ANSWER_UNITS[1],
+        "answer_image": "Answer%d_%d_%d.png" % (case_no, stage_no, section_no),
+    }
+
+
+def build_case(case_no, case, debug_dir):
+    stages = []
+    for stage_no, st in enumerate(case["stages"], start=1):
+        scene = st["scene"]()
+        assert scene.name == "Stage%d_%d" % (case_no, stage_no), scene.name
+        problems = scene.check()
+        if problems:
+            raise SystemExit("\n".join(problems))
+        raster.render(scene.document(), os.path.join(ILLUST, scene.name + ".png"), WIDTH, HEIGHT)
+        if debug_dir:
+            raster.render(scene.document(extra=debug_overlay(scene)),
+                          os.path.join(debug_dir, scene.name + "_debug.png"), WIDTH // 2, HEIGHT // 2, 0)
+        sections = []
+        assert len(st["sections"]) == 4, scene.name
+        for section_no, sec in enumerate(st["sections"], start=1):
+            record = section_record(case_no, stage_no, section_no, sec, scene)
+            px, py, radius = scene.spots[sec["spot"]]
+            view = answer_view(px, py)
+            raster.render(scene.document(view=view, out_w=ANSWER_PX[0], out_h=ANSWER_PX[1],
+                                         extra=ring(px, py, radius)),
+                          os.path.join(ANSWER, record["answer_image"]), *ANSWER_PX)
+            sections.append(record)
+        stages.append({"stageId": stage_no, "stageName": st["name"],
+                       "illust": scene.name + ".png", "section": sections})
+    return {"stage": stages}
+
+
+def write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=2)
+        f.write("\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--debug", metavar="DIR", help="write marked illustrations into DIR")
+    parser.add_argument("--only", choices=["levels", "ui", "covers"], help="build one part")
+    args = parser.parse_args()
+
+    if args.only in (None, "levels"):
+        index = {"stageNum": len(story.CASES), "stage": []}
+        for case_no, case in enumerate(story.CASES, start=1):
+            level = build_case(case_no, case, args.debug)
+            path = "Json/Level/Case%d" % case_no
+            write_json(os.path.join(RES, path + ".json"), level)
+            index["stage"].append({"stageId": case_no, "CnStagePath": path, "EnStagePath": path,
+                                   "RuStagePath": path, "sectionNum": len(level["stage"])})
+        write_json(os.path.join(RES, "Json", "StageNum", "StageConfig.json"), index)
+    if args.only in (None, "covers"):
+        covers.build(os.path.join(RES, "Texture"), story.CASES)
+    if args.only in (None, "ui"):
+        ui.build(os.path.join(RES, "Texture"))
+
+
+if __name__ == "__main__":
+    main()
