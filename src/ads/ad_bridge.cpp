@@ -1,0 +1,40 @@
+#include "ads/ad_bridge.h"
+
+#include "ads/admob_interface.h"
+#include "engine/engine.h"
+
+namespace ads {
+
+void AdBridge::CallActivity(const std::string& method, const platform::JavaArgs& args, const char* logLine) {
+    platform::JavaBridge* java = engine().java();
+    if (!jo || !java) return;
+    java->CallVoidMethod(jo, method, args);
+    if (logLine) engine().log().Info(logLine);
+}
+
+void AdBridge::RequestReward(RewardCallback back, const char* method, const char* logLine) {
+    if (!jo) return;
+    backCall = std::move(back);
+    CallActivity(method, {}, logLine);
+}
+
+void AdBridge::Update() {
+    // GetKeyDown is true in the frame the key goes down only: a held key counts once.
+    if (!engine().input().GetKeyDown("back")) return;
+    if (escapeTimes == 0) CallActivity("makeToast", {std::string(kBackToast)});
+    ++escapeTimes;
+    StartCoroutine("Wait");
+    if (escapeTimes > 1) {
+        StopCoroutine("Wait");
+        engine().host().Quit();
+    }
+}
+
+engine::Routine AdBridge::Wait() {
+    co_await engine::WaitForSeconds{kQuitWindow};
+    escapeTimes = 0;
+}
+
+void AdBridge::OnDestroy() { AdmobInterface::ForgetBridge(*this); }
+
+}  // namespace ads

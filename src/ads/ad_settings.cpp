@@ -1,0 +1,14 @@
+#include "ads/ad_settings.h"
+
+#include "engine/engine.h"
+#include "platform/config/game_config.h"
+
+namespace ads {
+
+void ReadAdSettings(engine::Engine& engine, const std::string& section, SettingFields fields) {
+    auto settings = platform::GameConfig::Load(engine.resources().roots()).Section("ads/" + section);
+    for (auto& [name, field] : fields)
+        if (auto value = settings.String(name)) *field = *value;
+}
+
+}  // namespace ads
