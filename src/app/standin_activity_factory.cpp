@@ -1,6 +1,8 @@
 #include "app/session.h"
+#include "platform/standin/standin_activity.h"
 
 namespace app {
-// Replaced by the desktop stand-in activity once it exists.
-std::unique_ptr<platform::JavaBridge> MakeStandinActivity(engine::Engine&) { return nullptr; }
+std::unique_ptr<platform::JavaBridge> MakeStandinActivity(engine::Engine& engine) {
+    return std::make_unique<platform::StandinActivity>(engine);
+}
 }  // namespace app
