@@ -2,6 +2,7 @@
 // What the script driver may ask of the game: the game adds named fields of its `state`
 // report and ways to find an object by a target name ("StartGamePanel" -> that panel's object).
 // The engine knows nothing of the game; the game registers these from its own files.
+// Fields are ordered JSON, so an object field keeps its keys in the order the game gives them.
 #include <functional>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -15,7 +16,7 @@ class GameObject;
 
 class Inspector {
 public:
-    using Field = std::function<nlohmann::json(Engine&)>;
+    using Field = std::function<nlohmann::ordered_json(Engine&)>;
     using TargetResolver = std::function<GameObject*(Engine&, const std::string& name)>;
     // World point showing a point of the clue picture at its current zoom and offset.
     using PictureMapper = std::function<std::optional<std::pair<float, float>>(Engine&, float x, float y)>;
