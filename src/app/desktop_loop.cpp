@@ -1,5 +1,7 @@
 #include "app/desktop_loop.h"
 
+#include <algorithm>
+
 #include "app/loop_clock.h"
 #include "app/session.h"
 #include "engine/render/draw_list_builder.h"
@@ -61,6 +63,12 @@ void DesktopLoop::OnWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+double DesktopLoop::DueIn() {
+    engine::Engine& e = session_.engine();
+    const double due = e.scheduler().NextDue();
+    return due < 0 ? -1 : std::max(0.0, due - e.time());
+}
+
 bool DesktopLoop::Idle(double now) {
     if (options_.forceRedraw || (redraw_ && !hidden_)) return false;
     engine::Engine& e = session_.engine();
@@ -68,9 +76,7 @@ bool DesktopLoop::Idle(double now) {
 }
 
 void DesktopLoop::WaitIdle(double now) {
-    engine::Engine& e = session_.engine();
-    const double due = e.scheduler().NextDue();
-    const double limit = timing_.WaitLength(now, due < 0 ? -1 : due - e.time());
+    const double limit = timing_.WaitLength(now, DueIn());
     ++stats_.waits;
     stats_.lastWait = limit;
     clock_.WaitForEvent(limit);

@@ -41,6 +41,7 @@ public:
 private:
     void TakeEvents();
     void OnWindowEvent(const SDL_WindowEvent& event);
+    double DueIn();  // game seconds to the next deadline, negative for none
     bool Idle(double now);
     void WaitIdle(double now);
     void RunFrame(double now);

@@ -13,7 +13,8 @@ public:
     static constexpr double kPeriod = 1.0 / 60.0;
     static constexpr double kMaxStep = 0.1;
 
-    explicit FrameTiming(double now) : frameStart_(now) {}
+    // The first frame, whenever it comes, is one period long.
+    explicit FrameTiming(double now) : frameStart_(now - kPeriod) {}
 
     // The step of a frame that started at `now`.
     double StepAt(double now) const;

@@ -3,31 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <fstream>
 
 #include "platform/sdl/sdl_test_support.h"
 
 namespace {
-
-// A mono 16-bit WAV of a tone.
-void WriteWav(const std::string& file, int samples) {
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    const std::uint32_t rate = 22050, bytes = std::uint32_t(samples) * 2;
-    out.write("RIFF", 4); u32(36 + bytes); out.write("WAVE", 4);
-    out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    out.write("data", 4); u32(bytes);
-    for (int i = 0; i < samples; ++i) u16(std::uint16_t(std::int16_t(8000 * std::sin(i * 0.1))));
-}
 
 class SdlAudio : public testing::Test {
 protected:
     void SetUp() override {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         clip_ = dir_.File("tone.wav");
-        WriteWav(clip_, 22050);
+        sdltest::WriteWav(clip_, 22050);
     }
     void TearDown() override { SDL_setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
@@ -82,7 +68,7 @@ TEST_F(SdlAudio, EverySourceHasItsOwnChannel) {
 
 TEST_F(SdlAudio, PlayingAnotherClipReplacesTheFirst) {
     const std::string other = dir_.File("other.wav");
-    WriteWav(other, 4410);
+    sdltest::WriteWav(other, 4410);
     platform::SdlAudioDevice audio;
     int source = 0, listener = 0;
     audio.Play(&source, clip_, true, 1.0f);

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 namespace sdltest {
 
@@ -30,6 +32,17 @@ void WritePng(const std::string& file, int width, int height, const std::functio
         }
     ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(surface);
+}
+
+void WriteWav(const std::string& file, int samples) {
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const std::uint32_t rate = 22050, bytes = std::uint32_t(samples) * 2;
+    out.write("RIFF", 4); u32(36 + bytes); out.write("WAVE", 4);
+    out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    out.write("data", 4); u32(bytes);
+    for (int i = 0; i < samples; ++i) u16(std::uint16_t(std::int16_t(8000 * std::sin(i * 0.1))));
 }
 
 Rgba8 At(const platform::Pixels& pixels, int x, int y) {

@@ -28,6 +28,9 @@ using Rgba8 = std::array<std::uint8_t, 4>;
 // Writes a PNG whose pixel (x, y), y counted from the top, is colour(x, y).
 void WritePng(const std::string& file, int width, int height, const std::function<Rgba8(int x, int y)>& colour);
 
+// Writes a mono 16-bit WAV of a tone, 22050 samples a second.
+void WriteWav(const std::string& file, int samples);
+
 // The pixel at (x, y) of `pixels`, y counted from the top.
 Rgba8 At(const platform::Pixels& pixels, int x, int y);
 
