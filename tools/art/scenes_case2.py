@@ -193,14 +193,15 @@ def compartment():
     s.path("M480 768 a8 8 0 0 1 0 16", "none", stroke=CREAM, stroke_width=4)
     s.poly([(496, 790), (532, 786), (536, 800), (498, 802)], "#f6f0e0")         # empty paper packet
     s.line(500, 792, 530, 790, "#c9c0b0", 1.5)
-    for dx, dy in [(-4, 46), (6, 50), (14, 44)]:
-        s.circle(465 + dx, 752 + dy - 50, 2, "#ffffff")
+    s.ellipse(465, 760, 15, 4, "none", stroke="#b9b0a0", stroke_width=1.5)
+    for dx, dy in [(-22, 0), (-16, -2), (-28, 2), (22, -1), (30, 1), (40, 0), (-10, 1)]:
+        s.circle(465 + dx, 800 + dy, 2.5, "#ffffff")                        # spilt powder on the table
     s.spot("cup", 474, 782, radius=60)
     s.poly([(720, 760), (750, 760), (746, 800), (724, 800)], CREAM)
     s.path("M750 768 a8 8 0 0 1 0 16", "none", stroke=CREAM, stroke_width=4)
     s.ellipse(735, 760, 15, 4, "#8a5a30")
     s.decoy("cup", 735, 780)
-    footprint(s, 640, 812, 80, fill=MUD, scale=0.75, opacity=0.85)
+    footprint(s, 650, 812, 80, fill="#c9b48c", scale=0.7, opacity=0.95)  # dusty, on the dark wood
     # heating grille under the window
     s.rect(420, 1040, 360, 80, "#6a6a6a", rx=6)
     for gx in range(436, 770, 20):

@@ -169,8 +169,9 @@ def garden():
     s.path("M924 540 q-40 -10 -30 -50", "none", stroke="#f7f4ee", stroke_width=12, stroke_linecap="round")
     s.circle(1022, 506, 3, INK)
     s.circle(1040, 506, 3, INK)
-    s.ellipse(1040, 524, 12, 7, ICING)
-    s.circle(1046, 522, 4, CAKE)
+    s.ellipse(1040, 526, 14, 8, "#e87a94")                                   # pink icing on its mouth
+    s.circle(1032, 522, 3, "#e87a94")
+    s.circle(1050, 530, 3, "#e87a94")
     for dy in (-4, 4):
         s.line(1046, 518 + dy, 1072, 514 + dy * 2, "#9a9a9a", 1.5)
     s.spot("cat", 1000, 525, radius=90)
