@@ -58,8 +58,8 @@ void StandinActivity::CallVoidMethod(const JavaRef& obj, const std::string& meth
 }
 
 std::vector<JavaMessage> StandinActivity::TakeMessages() {
-    // Called at the start of every frame: a scene loaded since the last frame lies above the
-    // overlay until it moves back on top.
+    // Asked before every frame (and by the desktop loop between frames): a scene loaded since
+    // lies above the overlay until it moves back on top.
     if (screen_) screen_->KeepOnTop();
     return std::exchange(messages_, {});
 }
