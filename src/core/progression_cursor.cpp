@@ -17,13 +17,15 @@ std::shared_ptr<JsonData> UIGameManager::GetJsonInfo(int jsonId) {
 }
 
 std::shared_ptr<StageData> UIGameManager::GetStage(int stageId, int jsonId) {
-    for (auto& stage : GetJsonInfo(jsonId)->stage)
+    auto file = GetJsonInfo(jsonId);  // held: it may be a new empty record
+    for (auto& stage : file->stage)
         if (stage->stageId == stageId) return stage;
     return std::make_shared<StageData>();
 }
 
 std::shared_ptr<SectionData> UIGameManager::GetSection(int sectionId, int stageId, int jsonId) {
-    for (auto& section : GetStage(stageId, jsonId)->section)
+    auto stage = GetStage(stageId, jsonId);
+    for (auto& section : stage->section)
         if (section->sectionId == sectionId) return section;
     return std::make_shared<SectionData>();
 }

@@ -48,7 +48,8 @@ protected:
     // The marks of every section of a case, stage by stage: "SSSS SOCC".
     std::string Marks(int json) {
         std::string out;
-        for (auto& stage : Manager().GetJsonInfo(json)->stage) {
+        auto file = Manager().GetJsonInfo(json);
+        for (auto& stage : file->stage) {
             if (!out.empty()) out += ' ';
             if (!stage->isStageOpen) out += '-';
             for (auto& s : stage->section) out += s->isPrefect ? 'S' : s->isSectionOpen ? 'O' : 'C';
