@@ -1,0 +1,45 @@
+#pragma once
+// The settings panel, opened by the game screen's settings button: the sound switch (shared
+// with the start screen), Chinese or English (a reload of the scene that resumes at the last
+// saved position), the clue image's tap mode, share and close, and a closable ad area.
+#include "core/base_panel.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace Varo {
+
+class VaroSheZhiPanel : public BasePanel {
+public:
+    engine::Image* music = nullptr;  // the sound button's picture; set in the scene
+    // The clue image whose tap mode the panel switches (set in the scene): the component of the
+    // referenced object that offers "ChangeClickWay".
+    engine::Component* _GameIamge = nullptr;
+
+    void Start() override;
+
+    void OnShareBtn();
+    void OnMusicBtn();
+    void OnCloseBtn();
+    void ClosePanel();
+    void CloseAds();
+    void ChangeCn();
+    void ChangeEn();
+    void OnChangeClickWay();
+    void MusicOn();
+    void MusicOff();
+
+private:
+    // Empties the level list, writes both language keys and loads the scene again.
+    void SwitchLanguage(const char* table, const char* code);
+
+    engine::Button* shareBtn = nullptr;
+    engine::Button* musicBtn = nullptr;
+    engine::Button* closeBtn = nullptr;
+    engine::GameObject* ads = nullptr;
+};
+
+}  // namespace Varo

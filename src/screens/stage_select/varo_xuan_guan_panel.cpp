@@ -1,0 +1,99 @@
+#include "screens/stage_select/varo_xuan_guan_panel.h"
+
+#include "core/ui_game_manager.h"
+#include "engine/engine.h"
+#include "engine/execution_order.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "screens/common/screen_lookup.h"
+#include "screens/stage_select/varo_stage.h"
+
+namespace Varo {
+
+namespace {
+constexpr int kQuestionsPerStage = 4;
+}
+
+void VaroXuanGuanPanel::Start() {
+    BasePanel::Start();
+    UIGameManager::Instance().AddPanel(PanelName::ChoiceLevelPanel, this);
+    backBtn = &ChildComponent<engine::Button>(*this, "BackBtn");
+    backBtn->AddListener([this] { OnBackBtn(); });
+    contentTrans = &Child(*this, "Stage Scroll View/Viewport/Content");
+    showRightNumText = &ChildComponent<engine::Text>(*this, "RigthtNum/RightNumText");
+    stageObj = "Prefab/Stage";
+    stageList.clear();
+    AllRightNumber();
+    Init();
+    Hide();
+}
+
+void VaroXuanGuanPanel::Show() {
+    BasePanel::Show();
+    StageScrollView().SetActive(true);  // every show starts on the case list
+    for (VaroStage* stage : stageList) stage->UpdateAllInfo();
+}
+
+engine::GameObject& VaroXuanGuanPanel::StageScrollView() {
+    if (!stageScrollView) stageScrollView = &Child(*this, "Stage Scroll View");
+    return *stageScrollView;
+}
+
+void VaroXuanGuanPanel::AllRightNumber() {
+    const StageConfigData& index = *UIGameManager::Instance().stageconfig;
+    for (const UseStageData& entry : index.stage)
+        if (index.stageNum >= entry.stageId) allRightNum += kQuestionsPerStage * entry.sectionNum;
+}
+
+void VaroXuanGuanPanel::Init() {
+    UIGameManager& m = UIGameManager::Instance();
+    for (int n = 1; n <= m.stageconfig->stageNum; ++n) {
+        engine::GameObject* copy = engine().Instantiate(stageObj, contentTrans);
+        copy->SetName("Stage" + std::to_string(n));
+        VaroStage& stage = ComponentOn<VaroStage>(*copy);
+        stage.Init();
+        stage.UpdateAllInfo();
+        stageList.push_back(&stage);
+    }
+    // The solved marks that the manager's start rebuilt; a stage past its case's stage count
+    // in the index does not count.
+    for (std::size_t i = 0; i < m.jsonDataList.size(); ++i) {
+        int stages = m.GetSectionNum(int(i) + 1);
+        for (auto& stage : m.jsonDataList[i]->stage)
+            for (auto& section : stage->section)
+                if (stage->stageId <= stages && section->isPrefect) ++rightNum;
+    }
+    ChangeRightNum();
+}
+
+void VaroXuanGuanPanel::OnBackBtn() {
+    UIGameManager& m = UIGameManager::Instance();
+    if (!m.GetPanel<BasePanel>(PanelName::SectionPanel).IsShow() &&
+        m.GetPanel<BasePanel>(PanelName::ShowSectionQuestionPanel).IsShow()) {
+        StageScrollView().SetActive(true);
+        m.ClosePanel(PanelName::ShowSectionQuestionPanel);
+        return;
+    }
+    m.ClosePanel(PanelName::SectionPanel);
+    m.OpenPanel(PanelName::StartGamePanel);
+    Hide();
+}
+
+void VaroXuanGuanPanel::AddRigthNum() {
+    ++rightNum;
+    ChangeRightNum();
+}
+
+void VaroXuanGuanPanel::ChangeRightNum() {
+    showRightNumText->SetText(std::to_string(rightNum) + "/" + std::to_string(allRightNum));
+}
+
+static const bool registered = engine::Register<VaroXuanGuanPanel, BasePanel>("VaroXuanGuanPanel")
+                                   .Order(engine::order::StageSelect)
+                                   .Field("stageScrollView", &VaroXuanGuanPanel::stageScrollView)
+                                   .Method("OnBackBtn", &VaroXuanGuanPanel::OnBackBtn)
+                                   .Method("AddRigthNum", &VaroXuanGuanPanel::AddRigthNum)
+                                   .Method("ChangeRightNum", &VaroXuanGuanPanel::ChangeRightNum)
+                                   .Done();
+
+}  // namespace Varo

@@ -1,0 +1,49 @@
+#pragma once
+// The stage select: a scrolling case list (one case entry per level file, in file-id order,
+// built once when the panel starts) and the solved counter "<solved>/<all>". Every show starts
+// on the case list and refreshes names, pictures and locks from the current marks. A stage
+// entry's tap puts the question review list in the place of the case list; the back button
+// returns from the review list to the case list, and otherwise to the start screen.
+#include <string>
+#include <vector>
+
+#include "core/base_panel.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Varo {
+
+class VaroStage;
+
+class VaroXuanGuanPanel : public BasePanel {
+public:
+    int rightNum = 0;      // questions solved; the result panel adds each first solve
+    engine::GameObject* stageScrollView = nullptr;  // the case list; "Stage Scroll View" unless the scene sets it
+    std::vector<VaroStage*> stageList;              // the case entries, file ids 1, 2, 3, ...
+
+    void Start() override;
+    void Show() override;
+
+    void AllRightNumber();  // adds the content's question total to allRightNum
+    void Init();            // builds the case list, counts the solved questions
+    void OnBackBtn();
+    void AddRigthNum();
+    void ChangeRightNum();  // the counter text
+
+    int AllRightNum() const { return allRightNum; }
+    // The case list's scroll view, looked up below the panel when the scene did not set it.
+    engine::GameObject& StageScrollView();
+
+private:
+    engine::GameObject* contentTrans = nullptr;
+    std::string stageObj;  // the case-entry template
+    engine::Button* backBtn = nullptr;
+    int allRightNum = 0;
+    engine::Text* showRightNumText = nullptr;
+};
+
+}  // namespace Varo

@@ -1,0 +1,36 @@
+#include "screens/start/varo_kai_shi_image.h"
+
+#include "core/ui_game_manager.h"
+#include "engine/engine.h"
+#include "engine/widgets/animation.h"
+#include "engine/widgets/image.h"
+
+namespace Varo {
+
+void VaroKaiShiImage::Start() {
+    BasePanel::Start();
+    UIGameManager::Instance().AddPanel(PanelName::StartImage, this);
+    // The fade-out waits for the second to pass.
+    if (auto* fade = gameObject().GetComponent<engine::Animation>()) fade->SetEnabled(false);
+}
+
+void VaroKaiShiImage::Update() {
+    timer += engine().deltaTime();
+    if (timer >= 1.0) {
+        // Every frame from here on: opening a shown panel only shows it again.
+        UIGameManager::Instance().OpenPanel(PanelName::StartGamePanel);
+        PlayAni();
+    }
+    auto* image = gameObject().GetComponent<engine::Image>();
+    if (image && image->color.a <= 0) gameObject().SetActive(false);
+}
+
+void VaroKaiShiImage::PlayAni() {
+    if (auto* fade = gameObject().GetComponent<engine::Animation>()) fade->SetEnabled(true);
+}
+
+static const bool registered = engine::Register<VaroKaiShiImage, BasePanel>("VaroKaiShiImage")
+                                   .Method("PlayAni", &VaroKaiShiImage::PlayAni)
+                                   .Done();
+
+}  // namespace Varo

@@ -1,0 +1,47 @@
+#include "screens/start/varo_zhang_jie_strart.h"
+
+#include <stdexcept>
+
+#include "core/ui_game_manager.h"
+#include "engine/engine.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "screens/common/picture.h"
+#include "screens/common/screen_lookup.h"
+
+namespace Varo {
+
+void VaroZhangJieStrart::Start() {
+    BasePanel::Start();
+    UIGameManager::Instance().AddPanel(PanelName::StageStrart, this);
+    titleText = &ChildComponent<engine::Text>(*this, "ShowText/Title");
+    contentText = &ChildComponent<engine::Text>(*this, "ShowText/Content");
+    startStageImage = &ChildComponent<engine::Image>(*this, "bg");
+    Hide();
+}
+
+void VaroZhangJieStrart::ChangeStageStartImage() {
+    ShowPicture(engine(), *startStageImage, "Texture/case/" + std::to_string(UIGameManager::Instance().CurrentJsonId() - 1));
+}
+
+void VaroZhangJieStrart::ChangeAllText() {
+    UIGameManager& m = UIGameManager::Instance();
+    str = m.language == "Cn" ? "日记." : "Diary.";
+    // The leading "0" follows the file id, not the stage number shown.
+    titleText->SetText(str + (m.CurrentJsonId() < 10 ? "0" : "") + std::to_string(m.CurrentStageId()));
+    ChangeContext();
+}
+
+void VaroZhangJieStrart::ChangeContext() {
+    UIGameManager& m = UIGameManager::Instance();
+    if (!m.currentStage) throw std::runtime_error("the stage intro has no current stage to name");
+    contentText->SetText(m.currentStage->stageName);
+}
+
+static const bool registered = engine::Register<VaroZhangJieStrart, BasePanel>("VaroZhangJieStrart")
+                                   .Method("ChangeStageStartImage", &VaroZhangJieStrart::ChangeStageStartImage)
+                                   .Method("ChangeAllText", &VaroZhangJieStrart::ChangeAllText)
+                                   .Method("ChangeContext", &VaroZhangJieStrart::ChangeContext)
+                                   .Done();
+
+}  // namespace Varo
