@@ -2,11 +2,24 @@
 
 #include <cstdio>
 
+#include "app/content_check.h"
+
 namespace app {
 
-int RunValidate(const CommandLine&) {
-    std::fprintf(stderr, "pinpoint: the content checker is not built yet\n");
-    return 2;
+int RunValidate(const CommandLine& c) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(c.validateDir, ec)) {
+        std::fprintf(stderr, "pinpoint: no content folder \"%s\"\n", c.validateDir.string().c_str());
+        return 2;
+    }
+    auto problems = CheckContent({c.validateDir, ShippedData()});
+    for (auto& p : problems) std::printf("%s\n", p.Line().c_str());
+    if (problems.empty()) {
+        std::printf("content is clean\n");
+        return 0;
+    }
+    std::printf("%zu problem%s\n", problems.size(), problems.size() == 1 ? "" : "s");
+    return 1;
 }
 
 }  // namespace app
