@@ -33,14 +33,14 @@ private:
     const nlohmann::json* Enter(const nlohmann::json& object, const char* key);
     void Leave() { path_.pop_back(); }
     void Note(const char* expected, const nlohmann::json& found);
-    template <class R, class Add> void Elements(const nlohmann::json& object, const char* key, Add add);
+    template <class Add> void Elements(const nlohmann::json& object, const char* key, Add add);
 
     std::string file_;
     std::vector<std::string> path_;
     std::vector<std::string> problems_;
 };
 
-template <class R, class Add> void JsonMapper::Elements(const nlohmann::json& object, const char* key, Add add) {
+template <class Add> void JsonMapper::Elements(const nlohmann::json& object, const char* key, Add add) {
     const nlohmann::json* v = Enter(object, key);
     if (!v) return;
     if (!v->is_array()) {
@@ -58,13 +58,13 @@ template <class R, class Add> void JsonMapper::Elements(const nlohmann::json& ob
 
 template <class R> void JsonMapper::Field(const nlohmann::json& object, const char* key, std::vector<R>& out) {
     out.clear();
-    Elements<R>(object, key, [&](const nlohmann::json& element) { MapRecord(*this, element, out.emplace_back()); });
+    Elements(object, key, [&](const nlohmann::json& element) { MapRecord(*this, element, out.emplace_back()); });
 }
 
 template <class R>
 void JsonMapper::Field(const nlohmann::json& object, const char* key, std::vector<std::shared_ptr<R>>& out) {
     out.clear();
-    Elements<R>(object, key, [&](const nlohmann::json& element) {
+    Elements(object, key, [&](const nlohmann::json& element) {
         auto record = std::make_shared<R>();
         MapRecord(*this, element, *record);
         out.push_back(std::move(record));

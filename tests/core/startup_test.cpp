@@ -2,7 +2,6 @@
 // the setters, marks rebuilt, stage intro prepared; and its small operations.
 #include <gtest/gtest.h>
 
-#include "content/game_data_manager.h"
 #include "core/core_probes.h"
 #include "core/game_fixture.h"
 #include "core/ui_game_manager.h"
