@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/execution_order.h"
 #include "engine/widgets/audio_source.h"
+#include "platform/config/game_config.h"
 
 UIGameManager* UIGameManager::_instance = nullptr;
 
@@ -90,8 +91,11 @@ void UIGameManager::Comment() {
     engine().log().Info("这里是安卓设备");
 }
 
+// The game's own store page: the scene's storeUrl when set, else the config file's web/gameStorePage.
 void UIGameManager::GoWeb() {
-    if (!storeUrl.empty()) engine().host().OpenUrl(storeUrl);
+    std::string url = storeUrl;
+    if (url.empty()) url = platform::GameConfig::Load(engine().resources().roots()).Section("web").String("gameStorePage").value_or("");
+    if (!url.empty()) engine().host().OpenUrl(url);
 }
 
 void UIGameManager::CloseConfig() { ClosePanel(PanelName::ConfigPanel); }
