@@ -1,0 +1,86 @@
+#include "play/varo_cuo_panel.h"
+
+#include "core/ui_game_manager.h"
+#include "engine/class_registry.h"
+#include "engine/engine.h"
+#include "engine/execution_order.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "play/child_lookup.h"
+#include "play/play_services.h"
+
+namespace Varo {
+
+void VaroCuoPanel::Start() {
+    BasePanel::Start();
+    UIGameManager::Instance().AddPanel(PanelName::WrongPanel, this);
+    againBtn = &Child<engine::Button>(*this, "AgainBtn");
+    listBtn = &Child<engine::Button>(*this, "ListBtn");
+    answerBtn = &Child<engine::Button>(*this, "AnswerBtn");
+    text1 = &Child<engine::Text>(*this, "Text1");
+    text2 = &Child<engine::Text>(*this, "Text2");
+    text3 = &Child<engine::Text>(*this, "Text3");
+    text4 = &Child<engine::Text>(*this, "Text4");
+    contentList = {text1, text2, text3, text4};
+    ad = &ChildObject(*this, "AdBG");
+    againBtn->AddListener([this] { OnAgainst(); });
+    listBtn->AddListener([this] { OnListBtn(); });
+    answerBtn->AddListener([this] { OnAnswerBtn(); });
+    Hide();
+}
+
+// One message, drawn anew on every show.
+void VaroCuoPanel::Show() {
+    BasePanel::Show();
+    if (contentList.empty()) return;
+    for (engine::Text* text : contentList) text->gameObject().SetActive(false);
+    contentList[std::size_t(engine().RandomRange(0, 4))]->gameObject().SetActive(true);
+}
+
+void VaroCuoPanel::OnAgainst() {
+    UIGameManager::Instance().OpenPanel(PanelName::QuestionPanel);
+    Hide();
+}
+
+void VaroCuoPanel::OnListBtn() {
+    UIGameManager& m = UIGameManager::Instance();
+    m.OpenPanel(PanelName::ChoiceLevelPanel);
+    m.ClosePanel(PanelName::GamePanel);
+    Hide();
+}
+
+// Only asks for the answer; the result panel opens from the video's completion.
+void VaroCuoPanel::OnAnswerBtn() {
+    UIGameManager::Instance().openAnswer = true;
+    Hide();
+}
+
+// The completion action needs no panel: the ad bridge outlives a reload of the scene, and a
+// video watched to its end after one shows the answer on the new scene's result panel.
+static void ShowAnswer() {
+    UIGameManager& m = UIGameManager::Instance();
+    m.openAnswer = true;
+    m.OpenAnswer();
+}
+
+// The event goes out at the press, whether or not the video is then watched.
+void VaroCuoPanel::OnShowAdsBtn() {
+    if (auto* ads = Ads()) ads->ShowRewardVideo(ShowAnswer);
+    AnalyticsEvent(engine(), "OpenAnswer", {{"OpenAnswer", "OpenAnswer"}});
+}
+
+void VaroCuoPanel::OpenAnswer() { ShowAnswer(); }
+
+void VaroCuoPanel::CloseADS() { ad->SetActive(false); }
+
+static const bool registered = engine::Register<VaroCuoPanel, BasePanel>("VaroCuoPanel")
+                                   .Order(engine::order::Panels)
+                                   .Method("OnAgainst", &VaroCuoPanel::OnAgainst)
+                                   .Method("OnListBtn", &VaroCuoPanel::OnListBtn)
+                                   .Method("OnAnswerBtn", &VaroCuoPanel::OnAnswerBtn)
+                                   .Method("OnShowAdsBtn", &VaroCuoPanel::OnShowAdsBtn)
+                                   .Method("OpenAnswer", &VaroCuoPanel::OpenAnswer)
+                                   .Method("CloseADS", &VaroCuoPanel::CloseADS)
+                                   .Done();
+
+}  // namespace Varo

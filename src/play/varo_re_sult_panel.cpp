@@ -1,0 +1,93 @@
+#include "play/varo_re_sult_panel.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/person_data.h"
+#include "core/ui_game_manager.h"
+#include "engine/class_registry.h"
+#include "engine/engine.h"
+#include "engine/execution_order.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "play/child_lookup.h"
+#include "play/play_services.h"
+#include "play/resource_paths.h"
+#include "play/solved_counter_view.h"
+
+namespace Varo {
+
+namespace {
+constexpr int kSectionsPerStage = 4;
+}  // namespace
+
+void VaroReSultPanel::Start() {
+    BasePanel::Start();
+    UIGameManager::Instance().AddPanel(PanelName::SolvePanel, this);
+    listBtn = &Child<engine::Button>(*this, "ListBtn");
+    shareBtn = &Child<engine::Button>(*this, "ShareBtn");
+    nextBtn = &Child<engine::Button>(*this, "NextBtn");
+    rightTxt = &Child<engine::Text>(*this, "ShowText/Viewport/Content/Text");
+    rightImage = &Child<engine::Image>(*this, "RightImage");
+    listBtn->AddListener([this] { OnListBtn(); });
+    shareBtn->AddListener([this] { OnShareBtn(); });
+    nextBtn->AddListener([this] { OnNextBtn(); });
+    Hide();
+}
+
+// A missing answer picture leaves the image empty, still sized for the answer.
+void VaroReSultPanel::ChangeRightImageAndText() {
+    const SectionData& section = *UIGameManager::Instance().currentSection;
+    rightImage->sprite = engine().resources().LoadSprite(WithoutPng("Texture/Image/answer/" + section.answer_image));
+    rightImage->transform().SetSizeDelta({float(section.answer_w), float(section.answer_h)});
+    rightTxt->SetText(section.answer);
+}
+
+void VaroReSultPanel::OnListBtn() {
+    UIGameManager& m = UIGameManager::Instance();
+    m.ClosePanel(PanelName::GamePanel);
+    m.OpenPanel(PanelName::ChoiceLevelPanel);
+    Hide();
+}
+
+void VaroReSultPanel::OnShareBtn() { UIGameManager::Instance().Share(); }
+
+void VaroReSultPanel::OnNextBtn() {
+    UIGameManager& m = UIGameManager::Instance();
+    // A section counts once, however often it is replayed.
+    if (!m.currentSection->isPrefect) {
+        m.currentSection->isPrefect = true;
+        auto* counter = m.GetObj(PanelName::ChoiceLevelPanel).GetComponent<SolvedCounterView>();
+        if (!counter) throw std::runtime_error("ChoiceLevelPanel has no solved counter");
+        counter->RightNum() += 1;
+        counter->ChangeRightNum();
+    }
+    int lastCase = m.stageconfig->stageNum;
+    if (m.CurrentSectionId() + 1 > kSectionsPerStage && m.CurrentJsonId() == lastCase &&
+        m.CurrentStageId() == m.GetSectionNum(lastCase)) {
+        // The very last question: the content is finished and the cursor stays on it.
+        m.OpenPanel(PanelName::WaitPanel);
+        engine().prefs().SetInt(PersonData::Over, 1);
+        m.Save();
+        Hide();
+        AnalyticsMissionBegin(engine(), std::to_string(m.CurrentStageId()));
+        return;
+    }
+    m.SetCurrentSectionId(m.CurrentSectionId() + 1);  // may roll over to the next stage or case
+    m.currentSection->isSectionOpen = true;
+    m.OpenPanel(PanelName::QuestionPanel);
+    m.Save();
+    Hide();
+    AnalyticsMissionBegin(engine(), std::to_string(m.CurrentStageId()));
+}
+
+static const bool registered = engine::Register<VaroReSultPanel, BasePanel>("VaroReSultPanel")
+                                   .Order(engine::order::Panels)
+                                   .Method("ChangeRightImageAndText", &VaroReSultPanel::ChangeRightImageAndText)
+                                   .Method("OnListBtn", &VaroReSultPanel::OnListBtn)
+                                   .Method("OnShareBtn", &VaroReSultPanel::OnShareBtn)
+                                   .Method("OnNextBtn", &VaroReSultPanel::OnNextBtn)
+                                   .Done();
+
+}  // namespace Varo
