@@ -5,19 +5,15 @@
 #include "content/game_data_manager.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
-#include "engine/load_context.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "play/varo_you_xi_image.h"
 #include "screens/common/picture.h"
 #include "screens/common/screen_lookup.h"
 #include "screens/common/sound_switch.h"
 #include "screens/start/varo_start_game_panel.h"
 
 namespace Varo {
-
-namespace {
-const char* const kChangeClickWay = "ChangeClickWay";
-}
 
 void VaroSheZhiPanel::Start() {
     BasePanel::Start();
@@ -58,7 +54,7 @@ void VaroSheZhiPanel::SwitchLanguage(const char* table, const char* code) {
 
 void VaroSheZhiPanel::OnChangeClickWay() {
     if (!_GameIamge) throw std::runtime_error(gameObject().path() + ": no clue image (_GameIamge) is set");
-    _GameIamge->CallMethod(kChangeClickWay);
+    _GameIamge->ChangeClickWay();  // hides the red point and the answer button
     Hide();
 }
 
@@ -70,18 +66,9 @@ void VaroSheZhiPanel::MusicOff() {
     if (music) ShowPicture(engine(), *music, "Texture/play/btn_music_off");
 }
 
-// The clue image: the first component of the referenced object that has "ChangeClickWay".
-static void ReadClueImage(VaroSheZhiPanel& panel, const nlohmann::json& v, engine::LoadContext& ctx) {
-    engine::DeferReference(v, ctx, std::string("component with a method ") + kChangeClickWay, [&panel](engine::GameObject& o) {
-        for (auto& c : o.components())
-            if (c->componentClass().FindMethod(kChangeClickWay)) return (panel._GameIamge = c.get()) != nullptr;
-        return false;
-    });
-}
-
 static const bool registered = engine::Register<VaroSheZhiPanel, BasePanel>("VaroSheZhiPanel")
                                    .Field("music", &VaroSheZhiPanel::music)
-                                   .Property("_GameIamge", ReadClueImage)
+                                   .Field("_GameIamge", &VaroSheZhiPanel::_GameIamge)
                                    .Method("OnShareBtn", &VaroSheZhiPanel::OnShareBtn)
                                    .Method("OnMusicBtn", &VaroSheZhiPanel::OnMusicBtn)
                                    .Method("OnCloseBtn", &VaroSheZhiPanel::OnCloseBtn)

@@ -12,12 +12,12 @@ class Image;
 
 namespace Varo {
 
+class VaroYouXiImage;
+
 class VaroSheZhiPanel : public BasePanel {
 public:
     engine::Image* music = nullptr;  // the sound button's picture; set in the scene
-    // The clue image whose tap mode the panel switches (set in the scene): the component of the
-    // referenced object that offers "ChangeClickWay".
-    engine::Component* _GameIamge = nullptr;
+    VaroYouXiImage* _GameIamge = nullptr;  // the clue image whose tap mode it switches; set in the scene
 
     void Start() override;
 

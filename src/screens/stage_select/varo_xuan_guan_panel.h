@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base_panel.h"
+#include "play/solved_counter_view.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ namespace Varo {
 
 class VaroStage;
 
-class VaroXuanGuanPanel : public BasePanel {
+class VaroXuanGuanPanel : public BasePanel, public SolvedCounterView {
 public:
     int rightNum = 0;      // questions solved; the result panel adds each first solve
     engine::GameObject* stageScrollView = nullptr;  // the case list; "Stage Scroll View" unless the scene sets it
@@ -32,7 +33,8 @@ public:
     void Init();            // builds the case list, counts the solved questions
     void OnBackBtn();
     void AddRigthNum();
-    void ChangeRightNum();  // the counter text
+    void ChangeRightNum() override;  // the counter text
+    int& RightNum() override { return rightNum; }
 
     int AllRightNum() const { return allRightNum; }
     // The case list's scroll view, looked up below the panel when the scene did not set it.
