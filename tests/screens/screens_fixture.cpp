@@ -117,7 +117,11 @@ json SceneJson(const SceneOptions& o) {
         Node("Ad2Panel", Full(), {{{"type", "Ad2Panel"}}}, {Node("bg", Full(), json::array(), {Btn("CloseBtn", Rect(0, 0, 100, 100))})}),
         Node("NetAnchor", Rect(100, 100, 10, 10)),
         Node("NetConnect", Rect(5, 7, 50, 50), {{{"type", "NetConnect"}, {"startPos", "/Canvas/NetAnchor"}}}),
-        Node("NoNet", Rect(0, 0, 50, 50), {Picture()}),
+        [] {  // the no-network notice, which a control of the scene would show
+            json notice = Node("NoNet", Rect(-300, -550, 20, 20), {Picture()});
+            notice["active"] = false;
+            return notice;
+        }(),
         Node("Inter", Rect(0, 0, 1, 1), {{{"type", "Inter"}, {"notNet", "/Canvas/NoNet"}}}),
         Panel("StartImage", {{"type", "VaroKaiShiImage"}}, json::array(),
               {{{"type", "Image"}, {"color", splash}}, {{"type", "Animation"}, {"duration", 0.5}}}),

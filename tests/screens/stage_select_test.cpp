@@ -1,0 +1,189 @@
+// The stage select: case entries built from the level index, their case and stage locks, the
+// solved counter, choosing a stage and the back button.
+#include "app/state_report.h"
+#include "core/ui_game_manager.h"
+#include "engine/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "screens_fixture.h"
+#include "screens_standins.h"
+
+namespace screens_test {
+namespace {
+
+const std::string kSelect = "/Canvas/ChoiceLevelPanel/";
+const std::string kCases = kSelect + "Stage Scroll View/Viewport/Content/";
+
+class StageSelect : public ScreensTest {
+protected:
+    void OpenSelect() {
+        Manager().OpenPanel(PanelName::ChoiceLevelPanel);  // as the game screen's back button does
+        s->Frames(1);
+    }
+    std::string Counter() { return Object(kSelect + "RigthtNum/RightNumText").GetComponent<engine::Text>()->text(); }
+    bool CaseOpen(int c) {
+        std::string at = kCases + "Stage" + std::to_string(c) + "/";
+        bool cover = Object(at + "StageTitle/bg").activeSelf();
+        bool title = Object(at + "StageTitle").GetComponent<engine::Button>()->enabled();
+        bool more = Object(at + "ContinueBtn").GetComponent<engine::Button>()->enabled();
+        EXPECT_EQ(title, more) << "case " << c;
+        EXPECT_EQ(cover, !title) << "case " << c;
+        return title;
+    }
+    bool StageOpen(int c, int stage) {
+        std::string at = kCases + "Stage" + std::to_string(c) + "/Section" + std::to_string(stage);
+        bool button = Object(at).GetComponent<engine::Button>()->enabled();
+        EXPECT_EQ(Object(at + "/LockImage").activeSelf(), !button) << at;
+        return button;
+    }
+    std::string Text(const std::string& at) { return Object(at).GetComponent<engine::Text>()->text(); }
+    std::vector<std::string> Children(const std::string& at) {
+        std::vector<std::string> names;
+        for (auto& c : Object(at).children())
+            if (!c->destroyed) names.push_back(c->name());
+        return names;
+    }
+};
+
+TEST_F(StageSelect, CountsFourQuestionsPerStageOfTheLoadedCasesAndBuildsOneEntryEach) {
+    WriteGame(Content{.stagesPerCase = {5, 3, 4}, .stageNum = 2});
+    SaveProgress(2, 1, 3, 2, 1, 3);  // case 1 solved, case 2 stage 1 up to question 3
+    Launch();
+    EXPECT_EQ(Children(kCases), (std::vector<std::string>{"Stage1", "Stage2"}));
+    EXPECT_EQ(Counter(), "22/32");
+    EXPECT_EQ(app::StateReport(*s)["solved"], (nlohmann::ordered_json{{"right", 22}, {"all", 32}}));
+}
+
+TEST_F(StageSelect, AStagePastItsCasesStageCountIsNotCounted) {
+    WriteGame(Content{.stagesPerCase = {2, 2}, .fileStages = {{1, 3}}});
+    SaveProgress(2, 1, 1, 2, 1, 1);  // all of case 1 solved, its third stage too
+    Launch();
+    EXPECT_TRUE(Manager().GetStage(3, 1)->section[0]->isPrefect);
+    EXPECT_EQ(Counter(), "8/16");
+}
+
+TEST_F(StageSelect, OnAFreshInstallCasesOneToThreeAreOpenAndOnlyTheFirstStage) {
+    WriteGame(Content{.stagesPerCase = {2, 2, 2, 2, 2}});
+    Launch();
+    OpenSelect();
+    EXPECT_EQ(Counter(), "0/40");
+    EXPECT_EQ((std::vector<bool>{CaseOpen(1), CaseOpen(2), CaseOpen(3), CaseOpen(4), CaseOpen(5)}),
+              (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_TRUE(StageOpen(1, 1));
+    EXPECT_FALSE(StageOpen(1, 2));
+    EXPECT_FALSE(StageOpen(2, 1));
+    EXPECT_EQ(Object(kCases + "Stage2/StageTitle").GetComponent<engine::Image>()->sprite->path, "Texture/stage/title_1");
+    EXPECT_EQ(Text(kCases + "Stage1/Section2/TitleText"), "Stage.2");
+    EXPECT_EQ(Text(kCases + "Stage1/Section2/Conent"), "C1S2");
+    // A case of two stages still shows four entries: the last two empty and locked.
+    EXPECT_EQ(Text(kCases + "Stage1/Section3/TitleText"), "Stage.3");
+    EXPECT_EQ(Text(kCases + "Stage1/Section3/Conent"), "");
+    EXPECT_FALSE(StageOpen(1, 4));
+}
+
+TEST_F(StageSelect, AfterUnlockAllEveryStageOpensButLaterCasesStayLocked) {
+    WriteGame(Content{.stagesPerCase = {2, 2, 2, 2, 2}});
+    LaunchPastSplash();
+    Tap("/Canvas/StartGamePanel/bg/OpenBtn");
+    OpenSelect();  // the next show refreshes the locks
+    EXPECT_EQ((std::vector<bool>{CaseOpen(1), CaseOpen(4), CaseOpen(5)}), (std::vector<bool>{true, false, false}));
+    for (int c = 1; c <= 5; ++c)
+        for (int stage = 1; stage <= 2; ++stage) EXPECT_TRUE(StageOpen(c, stage)) << c << "." << stage;
+    EXPECT_EQ(Counter(), "0/40") << "nothing solved";
+}
+
+TEST_F(StageSelect, ACaseFromTheFourthOnStaysLockedWhenEverythingIsSolved) {
+    WriteGame(Content{.stagesPerCase = {1, 1, 1, 1}});
+    SaveProgress(4, 1, 1, 9, 1, 1);  // past the last case: every case open and solved
+    Launch();
+    OpenSelect();
+    EXPECT_EQ(Counter(), "16/16");
+    EXPECT_FALSE(CaseOpen(4));
+    EXPECT_TRUE(StageOpen(4, 1)) << "its stages keep their own locks";
+}
+
+TEST_F(StageSelect, ALockedCaseTitleIgnoresTaps) {
+    WriteGame(Content{.stagesPerCase = {2, 2, 2, 2}});
+    LaunchPastSplash();
+    OpenSelect();
+    Tap(kCases + "Stage4/StageTitle");
+    Tap(kCases + "Stage4/ContinueBtn");
+    EXPECT_FALSE(Shown("SectionPanel"));
+    Tap(kCases + "Stage3/ContinueBtn");
+    EXPECT_TRUE(Shown("SectionPanel"));
+}
+
+TEST_F(StageSelect, ChoosingAStageShowsItsQuestionsInPlaceOfTheCaseListAndSavesNothing) {
+    SaveProgress(2, 2, 1, 2, 2, 1);
+    LaunchPastSplash();
+    Tap("/Canvas/StartGamePanel/bg/StartBtn");
+    Tap("/Canvas/StageStrart/bg");
+    OpenSelect();
+    Tap(kCases + "Stage1/Section2");
+    EXPECT_EQ(Manager().CurrentJsonId(), 1);
+    EXPECT_EQ(Manager().CurrentStageId(), 2);
+    EXPECT_TRUE(Shown("ShowSectionQuestionPanel"));
+    EXPECT_TRUE(Shown("ChoiceLevelPanel"));
+    EXPECT_FALSE(Object(kSelect + "Stage Scroll View").activeSelf());
+    EXPECT_FALSE(Shown("StageStrart")) << "the intro is set, not shown";
+    EXPECT_EQ(Text("/Canvas/StageStrart/ShowText/Title"), "Diary.02");
+    EXPECT_EQ(Text("/Canvas/StageStrart/ShowText/Content"), "C1S2");
+    EXPECT_EQ(Object("/Canvas/StageStrart/bg").GetComponent<engine::Image>()->sprite->path, "Texture/case/0");
+    EXPECT_EQ(Text("/Canvas/ShowSectionQuestionPanel/Question Scroll View/Viewport/Content/Question3/Conent"), "C1S2Q3");
+    auto prefs = app::StateReport(*s)["prefs"];
+    EXPECT_EQ(prefs["MIRTEK04JsonId"], 2);
+    EXPECT_EQ(prefs["MIRTEK04StageId"], 2);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(StageSelect, OneTapRunsTheChoiceOnceHoweverOftenTheSelectWasShown) {
+    LaunchPastSplash();
+    for (int i = 0; i < 3; ++i) OpenSelect();
+    Calls().clear();
+    Tap(kCases + "Stage1/Section1");
+    EXPECT_EQ(Calls()["GamePanel.ChangeImage"], 1);
+}
+
+TEST_F(StageSelect, BackFromTheReviewListReturnsToTheCaseList) {
+    LaunchPastSplash();
+    Tap("/Canvas/StartGamePanel/bg/StartBtn");
+    Tap("/Canvas/StageStrart/bg");
+    OpenSelect();
+    Tap(kCases + "Stage1/Section1");
+    ASSERT_TRUE(Shown("ShowSectionQuestionPanel"));
+    Tap(kSelect + "BackBtn");
+    EXPECT_TRUE(Object(kSelect + "Stage Scroll View").activeSelf());
+    EXPECT_FALSE(Shown("ShowSectionQuestionPanel"));
+    EXPECT_TRUE(Shown("ChoiceLevelPanel"));
+    EXPECT_FALSE(Shown("StartGamePanel"));
+    Tap(kSelect + "BackBtn");
+    EXPECT_FALSE(Shown("ChoiceLevelPanel"));
+    EXPECT_TRUE(Shown("StartGamePanel"));
+    EXPECT_EQ(Manager().CurrentStageId(), 1);
+}
+
+TEST_F(StageSelect, BackWhileTheSectionListIsShownGoesToTheStartScreen) {
+    LaunchPastSplash();
+    Tap("/Canvas/StartGamePanel/bg/StartBtn");
+    Tap("/Canvas/StageStrart/bg");
+    OpenSelect();
+    Tap(kCases + "Stage1/ContinueBtn");
+    ASSERT_TRUE(Shown("SectionPanel"));
+    Tap(kSelect + "BackBtn");
+    EXPECT_FALSE(Shown("SectionPanel"));
+    EXPECT_FALSE(Shown("ChoiceLevelPanel"));
+    EXPECT_TRUE(Shown("StartGamePanel"));
+}
+
+TEST_F(StageSelect, EveryShowStartsOnTheCaseList) {
+    LaunchPastSplash();
+    OpenSelect();
+    Tap(kCases + "Stage1/Section1");
+    ASSERT_FALSE(Object(kSelect + "Stage Scroll View").activeSelf());
+    OpenSelect();
+    EXPECT_TRUE(Object(kSelect + "Stage Scroll View").activeSelf());
+}
+
+}  // namespace
+}  // namespace screens_test
