@@ -1,0 +1,585 @@
+#!/usr/bin/env python3
+"""Writes the game's scene, data/Scenes/Main.json, and its templates, data/Resources/Prefab/*.json.
+
+The layout is drawn for the 640 x 1136 design (layout units, y up, origin at the centre). Every
+panel is a full-screen child of the Canvas: its backgrounds stretch with the screen, its content
+is a fixed block in the middle, and list screens let their lists grow with the screen's height.
+Drawing order is sibling order: the game screen at the bottom, its small panels over it, the
+verdicts and the result over those, the stage intro over the game, the navigation screens over
+the play, the splash over everything it covers at launch, and the small prompts on top.
+
+Labels carry LocalizationText and hold their table key as text; the generator checks that every
+key is in every language table (data/Resources/*.txt and data/StreamingAssets/). The manager's
+Openlevel comes from data/config/game.json ("game" section), so the config file stays the one
+place of build settings.
+
+    tools/scene/generate_scene.py           write the scene and the templates
+    tools/scene/generate_scene.py --check   fail when the written files are out of date
+"""
+
+import argparse
+import json
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+DATA = ROOT / "data"
+TABLES = [DATA / "Resources" / n for n in ("Chinese.txt", "English.txt", "Japanese.txt", "Russian.txt")] + \
+         [DATA / "StreamingAssets" / n for n in ("Chinese", "English", "Japanese.txt", "Russian.txt")]
+
+# Colours of the look: night-blue screens, cream cards with brown ink, orange for the main action.
+INK = "#3b2a20"
+ACCENT = "#8b3a2f"
+CREAM = "#f4e9d8"
+GOLD = "#e8b64c"
+DIM = "#0b0e1ac0"
+TILE = "#eadcc0"
+CLEAR = "#00000000"
+
+LOG_CALLS = []  # [("/Canvas/LogPanel", "Show")] once the panels offer Show by name
+CLICK_SOUND = {"target": "/PlayButtonAudio", "method": "Play", "component": "AudioSource"}
+LABEL_KEYS = []  # every LocalizationText key of the scene and the templates, in order
+
+
+# ---- building blocks ------------------------------------------------------------------------
+
+def rect(size=(100, 100), pos=(0, 0), anchor=None, amin=None, amax=None, pivot=None):
+    """A rect transform: a fixed size at a position, anchored at `anchor` (the parent's centre by
+    default), or stretched between `amin` and `amax` with `size` as the size difference."""
+    r = {}
+    if anchor is not None:
+        amin = amax = anchor
+    if amin is not None:
+        r["anchorMin"] = list(amin)
+        r["anchorMax"] = list(amax)
+    if pivot is not None:
+        r["pivot"] = list(pivot)
+    if pos != (0, 0):
+        r["anchoredPosition"] = list(pos)
+    r["sizeDelta"] = list(size)
+    return r
+
+
+def stretch(inset=0):
+    """Fills the parent, `inset` units in from every edge."""
+    return rect((-2 * inset, -2 * inset), amin=(0, 0), amax=(1, 1))
+
+
+def top_row(size, pos=(0, 0)):
+    """A rect hung from the parent's top edge (list entries, headers)."""
+    return rect(size, pos, anchor=(0.5, 1), pivot=(0.5, 1))
+
+
+def node(name, r=None, components=(), children=(), active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if r is not None:
+        o["rect"] = r
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def image(sprite=None, color=None, raycast=None):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = sprite
+    if color:
+        c["color"] = color
+    if raycast is not None:
+        c["raycastTarget"] = raycast
+    return c
+
+
+def text(value, size=24, color=INK, align="MiddleCenter", wrap=None):
+    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
+    if wrap is not None:
+        c["wrap"] = wrap
+    return c
+
+
+def label(name, key, r, size=24, color=INK, align="MiddleCenter", nobreak=False):
+    """A translated label: its text is the table key."""
+    LABEL_KEYS.append(key)
+    comps = [text(key, size, color, align), {"type": "LocalizationText"}]
+    if nobreak:
+        comps.append({"type": "TextHelp"})
+    return node(name, r, comps)
+
+
+def field(name, r, size=24, color=INK, align="MiddleCenter", value=""):
+    """A text the game writes (titles, counters, content): no translation."""
+    return node(name, r, [text(value, size, color, align)])
+
+
+def button(name, r, sprite=None, key=None, calls=(), size=26, color=CREAM, extra=(), children=(), art_color=None):
+    """A button with the click sound; `calls` are scene bindings [(target, method)], the code binds
+    the rest. A pill button's label is its child "Text"."""
+    onclick = [CLICK_SOUND] + [{"target": t, "method": m} for t, m in calls]
+    kids = list(children)
+    if key:
+        kids.append(label("Text", key, stretch(8), size, color, nobreak=True))
+    return node(name, r, [image(sprite, art_color), {"type": "Button", "onClick": onclick}] + list(extra), kids)
+
+
+def pill(name, pos, key, colour="orange", width=240, height=64, calls=(), size=26):
+    return button(name, rect((width, height), pos), "Texture/ui/btn_" + colour, key, calls, size)
+
+
+def icon_button(name, pos, sprite, size=(60, 60), calls=()):
+    return button(name, rect(size, pos), sprite, calls=calls)
+
+
+def panel(name, component, children, dim=None, fields=None):
+    """A full-screen panel: its class component (with scene-set fields), optionally a dim layer
+    on the panel itself that takes the taps meant for what lies below."""
+    comp = {"type": component}
+    comp.update(fields or {})
+    comps = ([image(color=dim)] if dim else []) + [comp]
+    return node(name, stretch(), comps, children)
+
+
+def block(name, children, size=(640, 1136), pos=(0, 0), components=()):
+    """The fixed design block in the middle of a panel."""
+    return node(name, rect(size, pos), components, children)
+
+
+def backdrop(name="Backdrop"):
+    return node(name, stretch(), [image("Texture/ui/screen_bg", raycast=True)])
+
+
+def scroll_view(name, r, spacing, content_width=None, well=None, children=()):
+    """A vertical scroll view "<name>/Viewport/Content" whose content stacks the entries copied
+    into it."""
+    content_r = rect((0, 0), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)) if content_width is None \
+        else top_row((content_width, 0))
+    content = node("Content", content_r, [{"type": "ListLayout", "spacing": spacing}])
+    viewport = node("Viewport", stretch(), [{"type": "Mask", "showMaskGraphic": False}, image(color=CLEAR)], [content])
+    comps = ([image(color=well)] if well else []) + [
+        {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport"}]
+    return node(name, r, comps, [viewport] + list(children))
+
+
+def text_view(name, r, field_name, size, color=INK):
+    """A fixed text inside a scroll view: "<name>/Viewport/Content/<field_name>"."""
+    w, h = r["sizeDelta"]
+    content = node("Content", top_row((w, h)), [], [field(field_name, stretch(), size, color, "UpperLeft")])
+    viewport = node("Viewport", stretch(), [{"type": "Mask", "showMaskGraphic": False}, image(color=CLEAR)], [content])
+    return node(name, r, [{"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport"}], [viewport])
+
+
+def card(name, size, pos=(0, 0), sprite="Texture/ui/panel_bg", children=()):
+    return node(name, rect(size, pos), [image(sprite)], children)
+
+
+def ad_frame(name, r, close_call):
+    """A frame around the place where the activity shows an ad, closable by the player."""
+    return node(name, r, [image(color="#0b0e1a55", raycast=False)], [
+        label("Label", "ad_label", rect((80, 28), (12, -8), anchor=(0, 1), pivot=(0, 1)), 18, CREAM, "UpperLeft"),
+        button("CloseAdBtn", rect((44, 44), (-6, -6), anchor=(1, 1), pivot=(1, 1)), "Texture/ui/btn_close",
+               calls=[close_call])])
+
+
+# ---- templates ------------------------------------------------------------------------------
+
+def lock_cover(icon_size=44, pos=(0, 0)):
+    """Dims a locked entry; hidden once it opens."""
+    return node("LockImage", stretch(), [image(color="#3b2a20a8")], [
+        node("Icon", rect((icon_size, icon_size), pos), [image("Texture/ui/lock", raycast=False)])])
+
+
+def stage_entry(name, r, title_size=22, name_size=19):
+    """A stage entry (VaroZhangJie): "Stage.n", the stage's two-line name, the lock."""
+    return node(name, r, [image(color=TILE), {"type": "Button", "onClick": [CLICK_SOUND]}, {"type": "VaroZhangJie"}], [
+        node("Bar", rect((8, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5)), [image(color=ACCENT, raycast=False)]),
+        field("TitleText", rect((-28, 30), (6, -8), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), title_size, ACCENT, "MiddleLeft"),
+        field("Conent", rect((-28, -46), (6, -18), amin=(0, 0), amax=(1, 1)), name_size, INK, "MiddleLeft"),
+        lock_cover()])
+
+
+def case_template():
+    """Prefab/Stage: a case entry (VaroStage) with its title picture, its four stage entries and
+    the button to the list of all its stages."""
+    sections = []
+    for i in range(4):
+        x = -140 if i % 2 == 0 else 140
+        y = -196 - (i // 2) * 118
+        sections.append(stage_entry("Section%d" % (i + 1), top_row((268, 106), (x, y))))
+    title = node("StageTitle", top_row((540, 150), (0, -26)), [
+        image("Texture/stage/title_0"), {"type": "Button", "onClick": [CLICK_SOUND]}], [
+        node("bg", stretch(), [image(color="#1b1410b8")], [
+            node("Lock", rect((60, 60), (0, 16)), [image("Texture/ui/lock", raycast=False)]),
+            label("Text", "case_locked", rect((300, 34), (0, -38)), 22, CREAM)])])
+    cont = button("ContinueBtn", top_row((260, 60), (0, -442)), "Texture/ui/btn_orange", "stage_continue", size=24)
+    return node("Stage", top_row((580, 530)), [image("Texture/ui/panel_small"), {"type": "VaroStage"}],
+                [title] + sections + [cont])
+
+
+def section_template():
+    """Prefab/Section: a row of the section list (a stage entry, VaroZhangJie)."""
+    return stage_entry("Section", top_row((480, 104)), 24, 21)
+
+
+def question_template():
+    """Prefab/Question: a question entry (VaroQuestion) of the question review list."""
+    return node("Question", top_row((560, 118)), [image(color=TILE), {"type": "Button", "onClick": [CLICK_SOUND]},
+                                                 {"type": "VaroQuestion"}], [
+        node("Bar", rect((8, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5)), [image(color=ACCENT, raycast=False)]),
+        field("TitleText", rect((-120, 32), (-40, -10), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), 22, ACCENT, "MiddleLeft"),
+        field("Conent", rect((-120, -50), (-40, -20), amin=(0, 0), amax=(1, 1)), 21, INK, "MiddleLeft"),
+        node("PrefectImage", rect((64, 64), (-48, 0), anchor=(1, 0.5)), [image("Texture/ui/solved", raycast=False)]),
+        lock_cover(44, (232, 0))])
+
+
+def log_line_template():
+    """Prefab/LogText: one line of the log (its text is set by the log)."""
+    return node("LogText", top_row((470, 330)), [text("", 19, INK, "UpperLeft")])
+
+
+# ---- panels ---------------------------------------------------------------------------------
+
+def top_icon(name, x, sprite, key, calls=()):
+    """A game-screen toolbar button: icon and caption, the whole of it tappable."""
+    return button(name, rect((96, 100), (x, 498)), art_color=CLEAR, calls=calls, children=[
+        node("Icon", rect((64, 64), (0, 16)), [image(sprite, raycast=False)]),
+        label("Text", key, rect((110, 26), (0, -36)), 18, CREAM, nobreak=True)])
+
+
+def game_panel():
+    picture = node("GameImage", rect((600, 800)), [image("Texture/Image/illust/Stage1_1"),
+                                                  {"type": "VaroYouXiImage", "answerBtn": "AnswerBtn"}], [
+        node("RedPoint", rect((32, 32)), [image("Texture/ui/red_point", raycast=False)]),
+        node("ResultEffect", rect((128, 128)), [image("Texture/ui/result_ring", raycast=False)]),
+        button("AnswerBtn", rect((140, 80)), "Texture/ui/answer_btn", children=[
+            label("Text", "answer_button", rect((110, 46), (-4, 11)), 24, CREAM, nobreak=True)])])
+    window = node("GameImageMask", rect((600, 800), (0, 30)), [image(color="#141826"), {"type": "Mask"}], [picture])
+    ui = block("UI", [
+        window,
+        top_icon("BackBtn", -266, "Texture/ui/icon_back", "game_back"),
+        # No operation of the game opens the log: this control of the scene does.
+        top_icon("LogBtn", -170, "Texture/ui/icon_list", "game_log", LOG_CALLS),
+        top_icon("HintBtn", 74, "Texture/ui/icon_hint", "game_hint"),
+        top_icon("QuestionBtn", 170, "Texture/ui/icon_question", "game_question"),
+        top_icon("ConfigBtn", 266, "Texture/ui/icon_settings", "game_settings"),
+        label("Tip", "game_tip", rect((560, 64), (0, -412)), 20, CREAM)])
+    tutorial = node("Tutorial", stretch(), [image(color="#05070fd0"), {"type": "VaroTutorial"}], [
+        card("Card", (540, 430), (0, 20), "Texture/ui/panel_small", [
+            label("Title", "tutorial_title", rect((440, 44), (0, 150)), 32, ACCENT),
+            node("Zoom", rect((440, 70), (0, 78)), [], [
+                node("Icon", rect((48, 48), (-196, 0)), [image("Texture/ui/icon_question", raycast=False)]),
+                label("Text", "tutorial_zoom", rect((370, 70), (32, 0)), 21, INK, "MiddleLeft")]),
+            node("Tap", rect((440, 70), (0, 0)), [], [
+                node("Icon", rect((40, 40), (-196, 0)), [image("Texture/ui/red_point", raycast=False)]),
+                label("Text", "tutorial_tap", rect((370, 70), (32, 0)), 21, INK, "MiddleLeft")]),
+            node("Answer", rect((440, 70), (0, -78)), [], [
+                node("Icon", rect((56, 32), (-196, 0)), [image("Texture/ui/answer_btn", raycast=False)]),
+                label("Text", "tutorial_answer", rect((370, 70), (32, 0)), 21, INK, "MiddleLeft")]),
+            label("Close", "tutorial_close", rect((440, 34), (0, -160)), 20, ACCENT)])], active=False)
+    return panel("GamePanel", "VaroGamePanel", [backdrop(), ui, tutorial], fields={"TutorialPanel": "Tutorial"})
+
+
+def question_panel():
+    show = card("ShowTextBG", (540, 720), (0, 20), children=[
+        label("Heading", "question_heading", rect((440, 34), (0, 306)), 22, ACCENT),
+        field("TitleText", rect((460, 84), (0, 246)), 28, INK),
+        node("Rule", rect((440, 3), (0, 196)), [image(color="#d8c7a6", raycast=False)]),
+        text_view("ShowText", rect((460, 420), (0, -22)), "QuestionText", 23),
+        pill("CloseBtn", (0, -286), "question_close", "orange", 260)])
+    return panel("QuestionPanel", "VaroQuestionPanel", [node("bg", stretch(), [image(color=DIM)], [show])])
+
+
+def hint_panel():
+    show = node("ShowTextBG", stretch(), [image("Texture/ui/panel_small")], [
+        node("Icon", rect((64, 64), (0, 168)), [image("Texture/ui/icon_hint", raycast=False)]),
+        label("Heading", "hint_heading", rect((400, 34), (0, 118)), 26, ACCENT),
+        field("HintText", rect((460, 170), (0, 10)), 23, INK),
+        pill("CloseBtn", (0, -132), "hint_close", "green", 220)])
+    return panel("HintPanel", "VaroTipPanel",
+                 [node("bg", stretch(), [image(color=DIM)], [node("HintBg", rect((540, 400), (0, 40)), [], [show])])])
+
+
+def settings_panel():
+    config = card("IsConfigBG", (540, 700), (0, 60), children=[
+        label("Title", "settings_title", rect((400, 44), (0, 290)), 34, ACCENT),
+        button("CloseBtn", rect((60, 60), (-30, -30), anchor=(1, 1)), "Texture/ui/btn_close"),
+        label("SoundLabel", "settings_sound", rect((220, 60), (-100, 190)), 26, INK, "MiddleLeft"),
+        button("MusicBtn", rect((80, 80), (160, 190)), "Texture/play/btn_music_on"),
+        label("LanguageLabel", "settings_language", rect((440, 40), (0, 100)), 26, INK, "MiddleLeft"),
+        pill("CnBtn", (-105, 40), "lang_cn", "blue", 190, calls=[("/Canvas/ConfigPanel", "ChangeCn")]),
+        pill("EnBtn", (105, 40), "lang_en", "blue", 190, calls=[("/Canvas/ConfigPanel", "ChangeEn")]),
+        label("TapLabel", "settings_tap", rect((440, 40), (0, -50)), 26, INK, "MiddleLeft"),
+        pill("ClickWayBtn", (0, -110), "settings_clear_marker", "green", 300,
+             calls=[("/Canvas/ConfigPanel", "OnChangeClickWay")]),
+        pill("ShareBtn", (0, -230), "settings_share", "orange", 220)])
+    shade = node("Shade", stretch(), [image(color=DIM), {"type": "Button", "onClick": [
+        {"target": "/Canvas/ConfigPanel", "method": "ClosePanel"}]}])
+    ads = ad_frame("AdBG", rect((560, 110), (0, -400)), ("/Canvas/ConfigPanel", "CloseAds"))
+    return panel("ConfigPanel", "VaroSheZhiPanel", [node("bg", stretch(), [], [shade, config]), ads], fields={
+        "music": "bg/IsConfigBG/MusicBtn", "_GameIamge": "/Canvas/GamePanel/UI/GameImageMask/GameImage"})
+
+
+def log_panel():
+    show = card("ShowTextBG", (560, 880), (0, 30), children=[
+        label("Title", "log_title", rect((400, 44), (0, 388)), 32, ACCENT),
+        button("CloseBtn", rect((60, 60), (-34, -34), anchor=(1, 1)), "Texture/ui/btn_close"),
+        scroll_view("Scroll View", rect((490, 760), (0, -30)), 14, 470)])
+    return panel("LogPanel", "VaroLogPanel", [node("bg", stretch(), [image(color=DIM)], [show])], fields={
+        "logTextObj": "Prefab/LogText", "content": "bg/ShowTextBG/Scroll View/Viewport/Content"})
+
+
+def verdict_card(title_key, text_key, sprite, title_colour):
+    """The card of a verdict, in the upper half: the rectangle ad shows below it."""
+    return card("Card", (520, 360), (0, 250), "Texture/ui/panel_small", [
+        node("Mark", rect((110, 110), (0, 110)), [image(sprite, raycast=False)]),
+        label("Title", title_key, rect((460, 50), (0, 26)), 36, title_colour),
+        label("Text", text_key, rect((460, 60), (0, -34)), 22, INK)])
+
+
+def right_panel():
+    return panel("RigthtPanel", "VaroZhengQuePanel", [
+        verdict_card("right_title", "right_text", "Texture/ui/solved", "#4f7a40"),
+        pill("CloseBtn", (0, 120), "right_close", "green", 260),
+        ad_frame("AdBG", rect((620, 520), (0, -200)), ("/Canvas/RigthtPanel", "CloseADS"))], dim=DIM)
+
+
+def not_panel():
+    return panel("NotPanel", "VaroBuZhegnQuePanel", [
+        verdict_card("not_title", "not_text", "Texture/ui/result_ring", ACCENT),
+        pill("CloseBtn", (0, 120), "not_close", "orange", 260),
+        ad_frame("Ad", rect((620, 520), (0, -200)), ("/Canvas/NotPanel", "CloseADS"))], dim=DIM)
+
+
+def wrong_panel():
+    messages = [label("Text%d" % i, "wrong_%d" % i, rect((440, 90), (0, 306)), 28, ACCENT) for i in range(1, 5)]
+    return panel("WrongPanel", "VaroCuoPanel", [
+        card("Card", (540, 620), (0, 130), children=[
+            node("Mark", rect((96, 96), (0, 226)), [image("Texture/ui/icon_question", raycast=False)])]),
+        *messages,
+        label("Prompt", "wrong_prompt", rect((440, 40), (0, 236)), 22, INK),
+        pill("AgainBtn", (0, 150), "wrong_again", "orange", 300),
+        pill("VideoBtn", (0, 62), "wrong_video", "green", 300, calls=[("/Canvas/WrongPanel", "OnShowAdsBtn")]),
+        pill("ListBtn", (0, -26), "wrong_list", "blue", 300),
+        # The answer button only closes the panel (back to the picture): drawn as the card's close.
+        button("AnswerBtn", rect((60, 60), (236, 406)), "Texture/ui/btn_close"),
+        ad_frame("AdBG", rect((620, 104), (0, 4), anchor=(0.5, 0), pivot=(0.5, 0)), ("/Canvas/WrongPanel", "CloseADS"))],
+        dim=DIM)
+
+
+def result_panel():
+    return panel("SolvePanel", "VaroReSultPanel", [
+        backdrop(),
+        card("Card", (600, 960), (0, 28)),
+        label("Title", "result_title", rect((400, 44), (0, 458)), 34, ACCENT),
+        node("Frame", rect((412, 312), (0, 262)), [image(color="#6e4430", raycast=False)]),
+        node("RightImage", rect((400, 300), (0, 262)), [image(raycast=False)]),
+        text_view("ShowText", rect((500, 300), (0, -60)), "Text", 21),
+        pill("ListBtn", (-184, -300), "result_list", "blue", 170),
+        pill("ShareBtn", (0, -300), "result_share", "grey", 170),
+        pill("NextBtn", (184, -300), "result_next", "orange", 170)])
+
+
+def end_panel():
+    return panel("WaitPanel", "VaroDengPanel", [
+        card("Card", (540, 460), (0, 220), "Texture/ui/panel_small", [
+            node("Logo", rect((300, 132), (0, 130)), [image("Texture/ui/logo", raycast=False)]),
+            label("Title", "end_title", rect((460, 50), (0, 20)), 32, ACCENT),
+            label("Text", "end_text", rect((460, 80), (0, -56)), 22, INK)]),
+        pill("CloseBtn", (0, 60), "end_close", "orange", 280),
+        ad_frame("Ad", rect((620, 520), (0, -300)), ("/Canvas/WaitPanel", "CloseADS"))], dim=DIM)
+
+
+def stage_intro():
+    return panel("StageStrart", "VaroZhangJieStrart", [
+        node("Frame", rect((616, 416), (0, 60)), [image(color=CREAM, raycast=False)]),
+        node("bg", rect((600, 400), (0, 60)), [image("Texture/case/0")]),
+        node("ShowText", rect((600, 900)), [], [
+            field("Title", rect((600, 70), (0, 330)), 48, GOLD),
+            field("Content", rect((600, 100), (0, -222)), 32, CREAM)]),
+        label("Tap", "intro_tap", rect((400, 40), (0, -380)), 22, "#c9bda8")], dim="#05070fe8")
+
+
+def header(title_key):
+    return [label("Title", title_key, rect((360, 60), (0, -58), anchor=(0.5, 1)), 34, CREAM)]
+
+
+LIST_TOP, LIST_BOTTOM = 128, 100  # the lists fill the screen between the header and the banner
+
+
+def list_rect(extra_top=0):
+    top = LIST_TOP + extra_top
+    return rect((600, -(top + LIST_BOTTOM)), (0, (LIST_BOTTOM - top) / 2), amin=(0.5, 0), amax=(0.5, 1))
+
+
+def stage_select():
+    counter = node("RigthtNum", rect((130, 50), (-80, -58), anchor=(1, 1)), [image(color="#0b0e1a66", raycast=False)], [
+        node("Icon", rect((40, 40), (-40, 0)), [image("Texture/ui/solved", raycast=False)]),
+        field("RightNumText", rect((80, 40), (20, 0)), 24, CREAM)])
+    return panel("ChoiceLevelPanel", "VaroXuanGuanPanel", [
+        backdrop(),
+        *header("select_title"),
+        button("BackBtn", rect((64, 64), (56, -58), anchor=(0, 1)), "Texture/ui/icon_back"),
+        counter,
+        scroll_view("Stage Scroll View", list_rect(), 24, 580)])
+
+
+def question_review():
+    return panel("ShowSectionQuestionPanel", "VaroShowQuestionPanel", [
+        label("Heading", "review_heading", rect((560, 44), (0, -LIST_TOP - 20), anchor=(0.5, 1), pivot=(0.5, 1)), 26, GOLD),
+        scroll_view("Question Scroll View", list_rect(70), 16, 560)])
+
+
+def section_list():
+    view = scroll_view("Section Scroll View", rect((500, 660), (0, -40)), 12, 480, children=[
+        button("CloseBtn", rect((60, 60), (10, 82), anchor=(1, 1)), "Texture/ui/btn_close")])
+    return panel("SectionPanel", "VaroSectionPanel", [node("bg", stretch(), [image(color=DIM)], [
+        card("Card", (560, 820), (0, 0)),
+        label("Title", "section_title", rect((400, 44), (0, 350)), 32, ACCENT),
+        view])])
+
+
+def start_screen():
+    bg = node("bg", stretch(), [image("Texture/ui/screen_bg")], [
+        node("Logo", rect((500, 220), (0, 260)), [image("Texture/ui/logo", raycast=False)]),
+        label("Tagline", "start_tagline", rect((520, 40), (0, 126)), 24, "#c9bda8"),
+        pill("StartBtn", (0, -20), "start_button", "orange", 320, 88, calls=[("/Canvas/StartGamePanel", "OnStartBtn")],
+             size=34),
+        pill("OpenBtn", (0, -130), "start_unlock", "blue", 260),
+        pill("ReviewBtn", (0, -220), "start_more", "green", 260),
+        button("MusicBtn", rect((80, 80), (244, 490)), "Texture/top/btn_music_on"),
+        button("AgreementBtn", rect((200, 44), (-110, -400)), art_color=CLEAR, key="start_agreement", size=20,
+               calls=[("/Canvas/StartGamePanel", "OnUtextBtn")], color="#c9bda8"),
+        button("PrivacyBtn", rect((200, 44), (110, -400)), art_color=CLEAR, key="start_privacy", size=20,
+               calls=[("/Canvas/StartGamePanel", "OnPtextBtn")], color="#c9bda8")])
+    return panel("StartGamePanel", "VaroStartGamePanel", [bg], fields={"music": "bg/MusicBtn"})
+
+
+def splash():
+    # Opaque and at the picture's own aspect, large enough to cover any portrait screen; it fades
+    # out after its second.
+    return node("StartImage", rect((852, 1515)), [image("Texture/ui/splash"),
+                                                  {"type": "Animation", "from": 1, "to": 0, "duration": 0.6},
+                                                  {"type": "VaroKaiShiImage"}])
+
+
+def rate_prompt():
+    return node("ReviewPanel", stretch(), [image(color=DIM), {"type": "ReviewPanel"}], [
+        card("bg", (520, 380), (0, 40), "Texture/ui/panel_small", [
+            label("Title", "rate_title", rect((440, 50), (0, 120)), 32, ACCENT),
+            label("Text", "rate_text", rect((440, 80), (0, 40)), 22, INK),
+            pill("ReviewBtn", (0, -50), "rate_yes", "orange", 260),
+            pill("NoThanksBtn", (0, -126), "rate_no", "grey", 260)])])
+
+
+def ad2_panel():
+    return node("Ad2Panel", stretch(), [image(color=DIM), {"type": "Ad2Panel"}], [
+        node("bg", rect((560, 600), (0, 40)), [image(color="#2f5d8a")], [
+            label("Label", "ad_label", rect((200, 40), (0, 0)), 30, CREAM),
+            button("CloseBtn", rect((60, 60), (-36, -36), anchor=(1, 1)), "Texture/ui/btn_close")])])
+
+
+def recommend_panel():
+    return node("RcommendPanel", rect((600, 800), (0, 20)), [image(), {"type": "RcommendPanel"}], [
+        label("Title", "recommend_title", rect((560, 50), (0, -40), anchor=(0.5, 1)), 30, CREAM),
+        button("CloseBtn", rect((60, 60), (-36, -36), anchor=(1, 1)), "Texture/ui/btn_close",
+               calls=[("/Canvas/RcommendPanel", "Close")])])
+
+
+def net_notice(name, components=(), active=True):
+    return node(name, rect((520, 150), (0, 300)), [image("Texture/ui/panel_small")] + list(components), [
+        label("Title", "net_title", rect((440, 44), (0, 26)), 28, ACCENT),
+        label("Text", "net_text", rect((440, 40), (0, -26)), 22, INK)], active=active)
+
+
+def network_notices():
+    # NetConnect places itself under its anchor and hides; Inter keeps its notice hidden.
+    return node("Network", stretch(), [{"type": "Inter", "notNet": "NotNet"}], [
+        node("StartPos", rect((0, 0), (0, 0)), []),
+        node("EndPos", rect((0, 0), (0, 400)), []),
+        net_notice("NetConnect", [{"type": "NetConnect", "startPos": "/Canvas/Network/StartPos", "endPos": "/Canvas/Network/EndPos"}]),
+        net_notice("NotNet", active=False)])
+
+
+def canvas():
+    return node("Canvas", {}, [{"type": "Canvas"}, {"type": "CanvasScaler", "scaleFactor": 1}], [
+        # Behind everything: what a turned (landscape) screen shows beside the panels.
+        node("Backdrop", stretch(), [image(color="#1b2034", raycast=False)]),
+        game_panel(), question_panel(), hint_panel(), log_panel(), settings_panel(),
+        right_panel(), not_panel(), wrong_panel(), result_panel(), end_panel(),
+        stage_intro(),
+        stage_select(), question_review(), section_list(),
+        start_screen(),
+        splash(),
+        recommend_panel(), rate_prompt(), ad2_panel(), network_notices()])
+
+
+def scene(config):
+    game = config.get("game", {})
+    manager = {"type": "UIGameManager", "Openlevel": int(game.get("Openlevel", 0))}
+    return {"objects": [
+        node("UIGameManager", None, [manager]),
+        node("PlayButtonAudio", None, [{"type": "AudioSource", "clip": "Sound/click", "volume": 1}]),
+        canvas(),
+        node("UICamera", None, [{"type": "UICamera"},
+                                {"type": "AudioSource", "clip": "Sound/music", "loop": True, "playOnAwake": True,
+                                 "volume": 1}]),
+        # The facade and its bridges share one object kept across scene loads; the activity
+        # addresses the CSJ bridge by its object name.
+        node("AdmobInterface", None, [{"type": "AdmobInterface", "gdt": "GdtAd", "ttad": "TtadManager"}], [
+            node("GdtAd", None, [{"type": "GdtAd"}]),
+            node("TtadManager", None, [{"type": "TtadManager"}])])]}
+
+
+# ---- output ---------------------------------------------------------------------------------
+
+def table_keys(path):
+    keys = set()
+    for line in path.read_text(encoding="utf-8").split("\n"):
+        if "=" in line:
+            keys.add(line.split("=", 1)[0])
+    return keys
+
+
+def outputs():
+    config = json.loads((DATA / "config" / "game.json").read_text(encoding="utf-8"))
+    LABEL_KEYS.clear()
+    files = {
+        DATA / "Scenes" / "Main.json": scene(config),
+        DATA / "Resources" / "Prefab" / "Stage.json": case_template(),
+        DATA / "Resources" / "Prefab" / "Section.json": section_template(),
+        DATA / "Resources" / "Prefab" / "Question.json": question_template(),
+        DATA / "Resources" / "Prefab" / "LogText.json": log_line_template(),
+    }
+    return {path: json.dumps(tree, ensure_ascii=False, indent=1) + "\n" for path, tree in files.items()}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true", help="only check that the written files are up to date")
+    args = parser.parse_args()
+
+    files = outputs()
+    problems = []
+    for table in TABLES:
+        if not table.exists():
+            problems.append("%s: missing" % table.relative_to(ROOT))
+            continue
+        missing = sorted(set(LABEL_KEYS) - table_keys(table))
+        if missing:
+            problems.append("%s: no %s" % (table.relative_to(ROOT), ", ".join(missing)))
+    for path, content in files.items():
+        if args.check:
+            if not path.exists() or path.read_text(encoding="utf-8") != content:
+                problems.append("%s: out of date, run tools/scene/generate_scene.py" % path.relative_to(ROOT))
+        else:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(content, encoding="utf-8")
+    for p in problems:
+        print(p, file=sys.stderr)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
