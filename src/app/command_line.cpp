@@ -20,7 +20,10 @@ const char* Usage() {
            "  --activity standin|none   with the desktop stand-in of the Java activity (default) or none\n"
            "  --fullscreen              windowed game: full screen\n"
            "  --force-redraw            windowed game: draw every frame at 60 Hz, never rest while idle\n"
-           "                            (also PINPOINT_FORCE_REDRAW=1)\n";
+           "                            (also PINPOINT_FORCE_REDRAW=1)\n"
+           "  --report-first-frame      print on standard error when the first frame is presented\n"
+           "                            (window or screenshot), with the time since the process started\n"
+           "  --exit-after S            windowed game: close the window after S seconds\n";
 }
 
 static std::pair<int, int> ParseSize(const std::string& s) {
@@ -70,6 +73,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             c.activity = v == "standin";
         } else if (a == "--fullscreen") c.fullscreen = true;
         else if (a == "--force-redraw") c.forceRedraw = true;
+        else if (a == "--report-first-frame") c.reportFirstFrame = true;
+        else if (a == "--exit-after") {
+            const std::string& v = value(i);
+            try {
+                std::size_t used = 0;
+                c.exitAfter = std::stod(v, &used);
+                if (used != v.size() || !(c.exitAfter > 0) || c.exitAfter > 1e6) throw std::invalid_argument("");
+            } catch (const std::exception&) {
+                throw std::invalid_argument("--exit-after wants a number of seconds above 0, not \"" + v + "\"");
+            }
+        }
         else if (a == "validate" && i == 0) {
             c.mode = CommandLine::Mode::Validate;
             c.validateDir = value(i);

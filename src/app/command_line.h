@@ -21,6 +21,8 @@ struct CommandLine {
     bool activity = true;
     bool fullscreen = false;
     bool forceRedraw = false;  // the window draws every frame instead of resting while idle
+    bool reportFirstFrame = false;  // print the time of the first presented frame (bench/run)
+    double exitAfter = -1;          // windowed game: close after this many seconds (scripted runs)
 };
 
 // Throws std::invalid_argument with a message for the user.

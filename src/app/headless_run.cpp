@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/first_frame_report.h"
+#include "app/frame_probe.h"
 #include "app/script_driver.h"
 #include "app/session.h"
 #include "engine/load_context.h"
@@ -15,7 +17,10 @@ namespace app {
 
 bool WriteScreenshot(Session& s, const std::string& file) {
     auto list = engine::BuildDrawList(s.engine().scene(), s.options().width, s.options().height);
-    return platform::RenderToPng(list, file);
+    platform::OffscreenRenderer renderer;
+    renderer.Render(list);
+    FirstFramePresented();  // drawn; the PNG is the driver's business
+    return renderer.SavePng(file);
 }
 
 static std::filesystem::path FreshTemporaryFolder() {
@@ -48,12 +53,15 @@ int RunHeadless(const CommandLine& c) {
     o.activity = c.activity;
     int status = 0;
     {
+        if (c.reportFirstFrame) ArmFirstFrameReport();
         Session session(o);
+        std::unique_ptr<FrameProbe> probe = FrameProbe::FromEnvironment(session);
         try {
             session.Start();
             ScriptDriver driver(session, std::cout);
             driver.SetScreenshotWriter(WriteScreenshot);
             driver.Run(*script, c.script == "-" ? "stdin" : c.script);
+            if (probe && !probe->Write()) status = 1;
         } catch (const ScriptError& e) {
             std::fprintf(stderr, "pinpoint: %s\n", e.what());
             status = 2;

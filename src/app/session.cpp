@@ -51,7 +51,16 @@ bool Session::quit() const { return host_->quitRequested(); }
 bool Session::JavaMessagesWaiting() { return lookahead_ && lookahead_->HasMessages(); }
 
 void Session::Frames(int n) {
-    for (int i = 0; i < n && !quit(); ++i) engine_->Frame(kFrame);
+    for (int i = 0; i < n && !quit(); ++i) {
+        if (beforeFrame_) beforeFrame_();
+        engine_->Frame(kFrame);
+        if (afterFrame_) afterFrame_();
+    }
+}
+
+void Session::SetFrameHooks(std::function<void()> before, std::function<void()> after) {
+    beforeFrame_ = std::move(before);
+    afterFrame_ = std::move(after);
 }
 
 void Session::Wait(double seconds) {

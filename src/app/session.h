@@ -4,6 +4,7 @@
 // activity or none), and the player's actions as the script driver and the tests perform them. Screen coordinates
 // here are those of a screenshot: origin top-left, y down.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,9 @@ public:
     void Drag(float x1, float y1, float x2, float y2, int steps);
     void Pinch(float cx, float cy, float d0, float d1, int steps);
     void Key(const std::string& name);
+    // Called just before and just after every frame the session runs (the benchmark's frame
+    // probe, see frame_probe.h); none by default.
+    void SetFrameHooks(std::function<void()> before, std::function<void()> after);
 
     // Centre of an object's rectangle in screenshot coordinates.
     engine::Vec2 ScreenCentre(engine::GameObject& object);
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<platform::JavaBridge> activity_;
     std::unique_ptr<platform::RecordingJavaBridge> recorder_;
     std::unique_ptr<JavaMessageLookahead> lookahead_;
+    std::function<void()> beforeFrame_, afterFrame_;
 };
 
 }  // namespace app

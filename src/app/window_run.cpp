@@ -7,6 +7,7 @@
 
 #include "app/desktop_loop.h"
 #include "app/desktop_window.h"
+#include "app/first_frame_report.h"
 #include "app/loop_clock.h"
 #include "app/session.h"
 #include "engine/load_context.h"
@@ -52,6 +53,15 @@ static SessionOptions WindowSessionOptions(const CommandLine& c, const std::file
     return o;
 }
 
+// Scripted runs (bench/run) close the window after a while, as the player's closing it would:
+// the timer's quit event also wakes an idle wait.
+static Uint32 PushQuit(Uint32, void*) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    return 0;
+}
+
 int RunWindow(const CommandLine& c) {
     if (!HasDisplay()) {
         std::fprintf(stderr,
@@ -77,7 +87,10 @@ int RunWindow(const CommandLine& c) {
         platform::SdlAudioDevice audio;  // outlives the session, whose sources it plays
         Session session(WindowSessionOptions(c, save, audio));
         session.Start();
-        platform::SdlRenderer renderer(window.renderer());
+        platform::SdlRenderer drawer(window.renderer());
+        if (c.reportFirstFrame) ArmFirstFrameReport();
+        FirstFrameReporter renderer(drawer);
+        if (c.exitAfter > 0) SDL_AddTimer(Uint32(c.exitAfter * 1000), PushQuit, nullptr);
         SdlLoopClock clock;
         LoopOptions options;
         options.forceRedraw = c.forceRedraw || EnvironmentFlag("PINPOINT_FORCE_REDRAW");

@@ -55,6 +55,10 @@ bool OffscreenRenderer::SavePng(const std::string& file) const {
     return true;
 }
 
+std::vector<std::string> OffscreenRenderer::CachedPictures() const {
+    return drawer_ ? drawer_->CachedPictures() : std::vector<std::string>{};
+}
+
 bool RenderToPng(const DrawList& list, const std::string& file) {
     OffscreenRenderer renderer;
     renderer.Render(list);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/image_codec.h"
 #include "platform/renderer.h"
@@ -29,6 +30,8 @@ public:
     std::optional<Pixels> ReadPixels() const;
     // Writes the last frame as a PNG; false (and a line on standard error) when it cannot.
     bool SavePng(const std::string& file) const;
+    // The picture files its renderer holds decoded now.
+    std::vector<std::string> CachedPictures() const;
 
 private:
     void Release();

@@ -32,6 +32,8 @@ public:
     Letterbox Box() const { return box_; }
     // Textures held now (pictures and texts), to see that unused ones go.
     std::size_t CachedTextures() const { return images_.Size() + texts_.Size(); }
+    // The picture files held decoded now.
+    std::vector<std::string> CachedPictures() const { return images_.Keys(); }
 
 private:
     // False when the clip leaves nothing to see.

@@ -29,6 +29,13 @@ void TextureCache::EndFrame() {
     ++frame_;
 }
 
+std::vector<std::string> TextureCache::Keys() const {
+    std::vector<std::string> keys;
+    for (auto& [key, entry] : entries_)
+        if (entry.texture.texture) keys.push_back(key);
+    return keys;
+}
+
 void TextureCache::Clear() {
     for (auto& [key, entry] : entries_)
         if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);

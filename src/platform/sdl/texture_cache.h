@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/sdl_includes.h"
 
@@ -30,6 +31,8 @@ public:
     void EndFrame();
     void Clear();
     std::size_t Size() const { return entries_.size(); }
+    // The names of the textures held (failures left out).
+    std::vector<std::string> Keys() const;
 
 private:
     struct Entry {
