@@ -18,19 +18,11 @@ protected:
     // Past the splash and into the game, then the stage select (as the game's back button).
     void ToStageSelect() {
         LaunchPastSplash();
-        Tap("/Canvas/StartGamePanel/bg/StartBtn");
-        if (Shown("StageStrart")) Tap("/Canvas/StageStrart/bg");
+        ToTheGame();
         Manager().OpenPanel(PanelName::ChoiceLevelPanel);
         s->Frames(1);
     }
-    std::string Text(const std::string& at) { return Object(at).GetComponent<engine::Text>()->text(); }
     bool Tappable(const std::string& at) { return Object(at).GetComponent<engine::Button>()->enabled(); }
-    std::vector<std::string> Live(const std::string& at) {
-        std::vector<std::string> names;
-        for (auto& c : Object(at).children())
-            if (!c->destroyed) names.push_back(c->name());
-        return names;
-    }
 };
 
 TEST_F(Lists, TheSectionListShowsEveryStageOfTheCaseAndIsReplacedForAnother) {
@@ -39,9 +31,9 @@ TEST_F(Lists, TheSectionListShowsEveryStageOfTheCaseAndIsReplacedForAnother) {
     ToStageSelect();
     Tap(kCases + "Stage1/ContinueBtn");
     ASSERT_TRUE(Shown("SectionPanel"));
-    EXPECT_EQ(Live(kRows), (std::vector<std::string>{"Section1", "Section2", "Section3"}));
-    EXPECT_EQ(Text(kRows + "Section3/TitleText"), "Stage.3");
-    EXPECT_EQ(Text(kRows + "Section3/Conent"), "C1S3");
+    EXPECT_EQ(LiveChildren(kRows), (std::vector<std::string>{"Section1", "Section2", "Section3"}));
+    EXPECT_EQ(TextOf(kRows + "Section3/TitleText"), "Stage.3");
+    EXPECT_EQ(TextOf(kRows + "Section3/Conent"), "C1S3");
     EXPECT_TRUE(Tappable(kRows + "Section2"));
     EXPECT_FALSE(Tappable(kRows + "Section3"));
     EXPECT_TRUE(Object(kRows + "Section3/LockImage").activeSelf());
@@ -50,7 +42,7 @@ TEST_F(Lists, TheSectionListShowsEveryStageOfTheCaseAndIsReplacedForAnother) {
     EXPECT_TRUE(Shown("ChoiceLevelPanel")) << "the stage select under it stays";
     Tap(kCases + "Stage2/ContinueBtn");
     EXPECT_EQ(Object(kRows).children().size(), 2u) << "the old rows are gone at the end of the frame";
-    EXPECT_EQ(Text(kRows + "Section2/Conent"), "C2S2");
+    EXPECT_EQ(TextOf(kRows + "Section2/Conent"), "C2S2");
 }
 
 class EmptySectionList : public Lists, public ::testing::WithParamInterface<int> {};
@@ -59,7 +51,7 @@ TEST_P(EmptySectionList, ACountOfZeroOrLessRemovesTheRowsAndListsNothing) {
     WriteGame(Content{.stagesPerCase = {2, GetParam()}});
     ToStageSelect();
     Tap(kCases + "Stage1/ContinueBtn");
-    ASSERT_EQ(Live(kRows).size(), 2u);
+    ASSERT_EQ(LiveChildren(kRows).size(), 2u);
     Tap(kCases + "Stage2/ContinueBtn");
     EXPECT_TRUE(Shown("SectionPanel"));
     EXPECT_TRUE(Object(kRows).children().empty());
@@ -76,7 +68,7 @@ TEST_F(Lists, ARowOfTheSectionListChoosesItsStage) {
     EXPECT_EQ(Manager().CurrentStageId(), 2);
     EXPECT_FALSE(Shown("SectionPanel"));
     EXPECT_TRUE(Shown("ShowSectionQuestionPanel"));
-    EXPECT_EQ(Text(kQuestions + "Question1/Conent"), "C1S2Q1");
+    EXPECT_EQ(TextOf(kQuestions + "Question1/Conent"), "C1S2Q1");
 }
 
 TEST_F(Lists, TheReviewListMarksSolvedOpenAndLockedQuestions) {
@@ -90,7 +82,7 @@ TEST_F(Lists, TheReviewListMarksSolvedOpenAndLockedQuestions) {
     std::vector<Entry> expected = {{true, true, false}, {true, true, false}, {true, false, false}, {false, false, true}};
     for (int n = 1; n <= 4; ++n) {
         std::string at = kQuestions + "Question" + std::to_string(n);
-        EXPECT_EQ(Text(at + "/TitleText"), "QUESTION." + std::to_string(n));
+        EXPECT_EQ(TextOf(at + "/TitleText"), "QUESTION." + std::to_string(n));
         EXPECT_EQ(Tappable(at), expected[std::size_t(n - 1)].tappable) << n;
         EXPECT_EQ(Object(at + "/PrefectImage").activeSelf(), expected[std::size_t(n - 1)].solved) << n;
         EXPECT_EQ(Object(at + "/LockImage").activeSelf(), expected[std::size_t(n - 1)].locked) << n;
@@ -113,7 +105,7 @@ TEST_P(QuestionEntry, StartsItsQuestionWithTheIntroOnlyForTheFirst) {
     EXPECT_EQ(Shown("StageStrart"), n == 1);
     EXPECT_FALSE(Shown("ShowSectionQuestionPanel"));
     EXPECT_FALSE(Shown("ChoiceLevelPanel"));
-    EXPECT_EQ(Text("/Canvas/StageStrart/ShowText/Content"), "C1S2");
+    EXPECT_EQ(TextOf("/Canvas/StageStrart/ShowText/Content"), "C1S2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, QuestionEntry, ::testing::Values(1, 2, 4));

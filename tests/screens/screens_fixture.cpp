@@ -5,6 +5,7 @@
 #include "core/ui_game_manager.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/widgets/text.h"
 #include "screens_standins.h"
 
 namespace screens_test {
@@ -106,7 +107,8 @@ json SceneJson(const SceneOptions& o) {
                            Btn("EnBtn", Rect(120, -50, 200, 80), config, "ChangeEn"),
                            Btn("ClickWayBtn", Rect(0, -150, 200, 80), config, "OnChangeClickWay")})}),
                Node("AdBG", Rect(0, -450, 400, 100), {Picture()}, {Btn("CloseBtn", Rect(150, 0, 60, 60), config, "CloseAds")})}),
-        Panel("RcommendPanel", {{"type", "RcommendPanel"}}, json::array(), {Picture()}),
+        Panel("RcommendPanel", {{"type", "RcommendPanel"}}, {Btn("CloseBtn", Rect(0, -400, 100, 60), "/Canvas/RcommendPanel", "Close")},
+              {Picture()}),
         Panel("StageStrart", {{"type", "VaroZhangJieStrart"}},
               {Node("bg", Rect(0, 100, 400, 300), {Picture()}),
                Node("ShowText", Rect(0, -200, 500, 200), json::array(),
@@ -128,7 +130,8 @@ json SceneJson(const SceneOptions& o) {
     };
     json objects = json::array();
     if (o.adFacade) objects.push_back({{"name", "AdmobInterface"}, {"components", {{{"type", "AdmobInterface"}}}}});
-    objects.push_back({{"name", "Manager"}, {"components", {{{"type", "UIGameManager"}}}}});
+    objects.push_back(
+        {{"name", "Manager"}, {"components", {{{"type", "UIGameManager"}, {"storeUrl", "https://store.example/app/pinpoint"}}}}});
     objects.push_back({{"name", "PlayButtonAudio"}, {"components", {{{"type", "AudioSource"}, {"volume", o.buttonVolume}}}}});
     objects.push_back({{"name", "Canvas"},
                        {"rect", json::object()},
@@ -249,6 +252,24 @@ bool ScreensTest::Shown(const std::string& panelName) {
     auto name = PanelNameFromString(panelName);
     if (!name) throw std::runtime_error("no panel name " + panelName);
     return Manager().GetPanel<BasePanel>(*name).IsShow();
+}
+
+std::string ScreensTest::TextOf(const std::string& scenePath) {
+    auto* text = Object(scenePath).GetComponent<engine::Text>();
+    if (!text) throw std::runtime_error(scenePath + " has no text");
+    return text->text();
+}
+
+std::vector<std::string> ScreensTest::LiveChildren(const std::string& scenePath) {
+    std::vector<std::string> names;
+    for (auto& c : Object(scenePath).children())
+        if (!c->destroyed) names.push_back(c->name());
+    return names;
+}
+
+void ScreensTest::ToTheGame() {
+    Tap("/Canvas/StartGamePanel/bg/StartBtn");
+    if (Shown("StageStrart")) Tap("/Canvas/StageStrart/bg");
 }
 
 std::vector<std::string> ScreensTest::Errors() { return engine::Log::Get().TakeErrors(); }

@@ -59,6 +59,11 @@ protected:
     engine::GameObject& Object(const std::string& scenePath);
     void Tap(const std::string& scenePath);
     bool Shown(const std::string& panelName);
+    std::string TextOf(const std::string& scenePath);
+    // Names of the children not waiting for removal.
+    std::vector<std::string> LiveChildren(const std::string& scenePath);
+    // The start button, then a tap on the stage intro when it shows.
+    void ToTheGame();
     // Errors logged since the last call.
     std::vector<std::string> Errors();
 

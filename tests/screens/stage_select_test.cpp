@@ -21,7 +21,7 @@ protected:
         Manager().OpenPanel(PanelName::ChoiceLevelPanel);  // as the game screen's back button does
         s->Frames(1);
     }
-    std::string Counter() { return Object(kSelect + "RigthtNum/RightNumText").GetComponent<engine::Text>()->text(); }
+    std::string Counter() { return TextOf(kSelect + "RigthtNum/RightNumText"); }
     bool CaseOpen(int c) {
         std::string at = kCases + "Stage" + std::to_string(c) + "/";
         bool cover = Object(at + "StageTitle/bg").activeSelf();
@@ -37,20 +37,13 @@ protected:
         EXPECT_EQ(Object(at + "/LockImage").activeSelf(), !button) << at;
         return button;
     }
-    std::string Text(const std::string& at) { return Object(at).GetComponent<engine::Text>()->text(); }
-    std::vector<std::string> Children(const std::string& at) {
-        std::vector<std::string> names;
-        for (auto& c : Object(at).children())
-            if (!c->destroyed) names.push_back(c->name());
-        return names;
-    }
 };
 
 TEST_F(StageSelect, CountsFourQuestionsPerStageOfTheLoadedCasesAndBuildsOneEntryEach) {
     WriteGame(Content{.stagesPerCase = {5, 3, 4}, .stageNum = 2});
     SaveProgress(2, 1, 3, 2, 1, 3);  // case 1 solved, case 2 stage 1 up to question 3
     Launch();
-    EXPECT_EQ(Children(kCases), (std::vector<std::string>{"Stage1", "Stage2"}));
+    EXPECT_EQ(LiveChildren(kCases), (std::vector<std::string>{"Stage1", "Stage2"}));
     EXPECT_EQ(Counter(), "22/32");
     EXPECT_EQ(app::StateReport(*s)["solved"], (nlohmann::ordered_json{{"right", 22}, {"all", 32}}));
 }
@@ -74,11 +67,11 @@ TEST_F(StageSelect, OnAFreshInstallCasesOneToThreeAreOpenAndOnlyTheFirstStage) {
     EXPECT_FALSE(StageOpen(1, 2));
     EXPECT_FALSE(StageOpen(2, 1));
     EXPECT_EQ(Object(kCases + "Stage2/StageTitle").GetComponent<engine::Image>()->sprite->path, "Texture/stage/title_1");
-    EXPECT_EQ(Text(kCases + "Stage1/Section2/TitleText"), "Stage.2");
-    EXPECT_EQ(Text(kCases + "Stage1/Section2/Conent"), "C1S2");
+    EXPECT_EQ(TextOf(kCases + "Stage1/Section2/TitleText"), "Stage.2");
+    EXPECT_EQ(TextOf(kCases + "Stage1/Section2/Conent"), "C1S2");
     // A case of two stages still shows four entries: the last two empty and locked.
-    EXPECT_EQ(Text(kCases + "Stage1/Section3/TitleText"), "Stage.3");
-    EXPECT_EQ(Text(kCases + "Stage1/Section3/Conent"), "");
+    EXPECT_EQ(TextOf(kCases + "Stage1/Section3/TitleText"), "Stage.3");
+    EXPECT_EQ(TextOf(kCases + "Stage1/Section3/Conent"), "");
     EXPECT_FALSE(StageOpen(1, 4));
 }
 
@@ -117,8 +110,7 @@ TEST_F(StageSelect, ALockedCaseTitleIgnoresTaps) {
 TEST_F(StageSelect, ChoosingAStageShowsItsQuestionsInPlaceOfTheCaseListAndSavesNothing) {
     SaveProgress(2, 2, 1, 2, 2, 1);
     LaunchPastSplash();
-    Tap("/Canvas/StartGamePanel/bg/StartBtn");
-    Tap("/Canvas/StageStrart/bg");
+    ToTheGame();
     OpenSelect();
     Tap(kCases + "Stage1/Section2");
     EXPECT_EQ(Manager().CurrentJsonId(), 1);
@@ -127,10 +119,10 @@ TEST_F(StageSelect, ChoosingAStageShowsItsQuestionsInPlaceOfTheCaseListAndSavesN
     EXPECT_TRUE(Shown("ChoiceLevelPanel"));
     EXPECT_FALSE(Object(kSelect + "Stage Scroll View").activeSelf());
     EXPECT_FALSE(Shown("StageStrart")) << "the intro is set, not shown";
-    EXPECT_EQ(Text("/Canvas/StageStrart/ShowText/Title"), "Diary.02");
-    EXPECT_EQ(Text("/Canvas/StageStrart/ShowText/Content"), "C1S2");
+    EXPECT_EQ(TextOf("/Canvas/StageStrart/ShowText/Title"), "Diary.02");
+    EXPECT_EQ(TextOf("/Canvas/StageStrart/ShowText/Content"), "C1S2");
     EXPECT_EQ(Object("/Canvas/StageStrart/bg").GetComponent<engine::Image>()->sprite->path, "Texture/case/0");
-    EXPECT_EQ(Text("/Canvas/ShowSectionQuestionPanel/Question Scroll View/Viewport/Content/Question3/Conent"), "C1S2Q3");
+    EXPECT_EQ(TextOf("/Canvas/ShowSectionQuestionPanel/Question Scroll View/Viewport/Content/Question3/Conent"), "C1S2Q3");
     auto prefs = app::StateReport(*s)["prefs"];
     EXPECT_EQ(prefs["MIRTEK04JsonId"], 2);
     EXPECT_EQ(prefs["MIRTEK04StageId"], 2);
@@ -147,8 +139,7 @@ TEST_F(StageSelect, OneTapRunsTheChoiceOnceHoweverOftenTheSelectWasShown) {
 
 TEST_F(StageSelect, BackFromTheReviewListReturnsToTheCaseList) {
     LaunchPastSplash();
-    Tap("/Canvas/StartGamePanel/bg/StartBtn");
-    Tap("/Canvas/StageStrart/bg");
+    ToTheGame();
     OpenSelect();
     Tap(kCases + "Stage1/Section1");
     ASSERT_TRUE(Shown("ShowSectionQuestionPanel"));
@@ -165,8 +156,7 @@ TEST_F(StageSelect, BackFromTheReviewListReturnsToTheCaseList) {
 
 TEST_F(StageSelect, BackWhileTheSectionListIsShownGoesToTheStartScreen) {
     LaunchPastSplash();
-    Tap("/Canvas/StartGamePanel/bg/StartBtn");
-    Tap("/Canvas/StageStrart/bg");
+    ToTheGame();
     OpenSelect();
     Tap(kCases + "Stage1/ContinueBtn");
     ASSERT_TRUE(Shown("SectionPanel"));
