@@ -20,7 +20,11 @@ namespace app {
 
 using nlohmann::ordered_json;
 
-static double Round(double v, double step = 1e-4) { return std::round(v / step) * step; }
+// Rounded to `decimals` places; dividing by a power of ten keeps the printed number short.
+static double Round(double v, int decimals = 4) {
+    double scale = std::pow(10.0, decimals);
+    return std::round(v * scale) / scale;
+}
 
 ordered_json StateReport(Session& s) {
     engine::Engine& e = s.engine();
@@ -88,7 +92,7 @@ ordered_json DumpObject(Session& s, engine::GameObject& o) {
             x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         }
         float h = float(s.options().height);
-        d["rect"] = {Round(x0, 0.01), Round(h - y1, 0.01), Round(x1 - x0, 0.01), Round(y1 - y0, 0.01)};
+        d["rect"] = {Round(x0, 2), Round(h - y1, 2), Round(x1 - x0, 2), Round(y1 - y0, 2)};
     }
     if (auto* text = o.GetComponent<engine::Text>()) d["text"] = text->text();
     if (auto* image = o.GetComponent<engine::Image>(); image && image->sprite) d["sprite"] = image->sprite->path;
