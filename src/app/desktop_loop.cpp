@@ -33,12 +33,13 @@ void DesktopLoop::TakeEvents() {
         if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window);
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) redraw_ = true;
         platform::InputBatch batch = input_.Map(event);
-        for (auto& t : batch.touches) in.Queue(t);
+        for (auto& t : batch.touches) touches_.Add(t);
         for (auto& k : batch.keys) in.Queue(k);
     }
     // The made-up pinch's events of the coming frame. A tick that brings none while the engine
     // goes on idle changed nothing: its fingers are either landing (events) or down (activity).
-    for (auto& t : input_.Tick()) in.Queue(t);
+    for (auto& t : input_.Tick()) touches_.Add(t);
+    for (auto& t : touches_.Take()) in.Queue(t);
 }
 
 void DesktopLoop::OnWindowEvent(const SDL_WindowEvent& event) {
@@ -70,7 +71,7 @@ double DesktopLoop::DueIn() {
 }
 
 bool DesktopLoop::Idle(double now) {
-    if (options_.forceRedraw || (redraw_ && !hidden_)) return false;
+    if (options_.forceRedraw || (redraw_ && !hidden_) || touches_.Holding()) return false;
     engine::Engine& e = session_.engine();
     return e.IsIdle(e.time() + timing_.StepAt(now)) && !session_.JavaMessagesWaiting();
 }
@@ -86,6 +87,7 @@ void DesktopLoop::WaitIdle(double now) {
 void DesktopLoop::RunFrame(double now) {
     engine::Engine& e = session_.engine();
     e.Frame(timing_.BeginFrame(now));
+    touches_.NextFrame();
     ++stats_.frames;
     bool presented = false;
     if (!hidden_) {

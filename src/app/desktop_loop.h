@@ -5,6 +5,7 @@
 // waiting) the loop waits for the next event or deadline instead of running frames, so an idle
 // game costs next to no CPU.
 #include "app/frame_timing.h"
+#include "app/touch_framer.h"
 #include "platform/renderer.h"
 #include "platform/sdl/sdl_input_mapper.h"
 
@@ -51,6 +52,7 @@ private:
     LoopClock& clock_;
     LoopOptions options_;
     platform::SdlInputMapper input_;
+    TouchFramer touches_;
     FrameTiming timing_;
     platform::DrawList shown_;  // what the window shows
     bool redraw_ = true;        // the window lost its picture (shown, exposed, resized)

@@ -27,6 +27,15 @@ static bool EnvironmentFlag(const char* name) {
     return v && *v && std::strcmp(v, "0") != 0;
 }
 
+// When the display cannot be reached SDL falls back on drivers that show nothing; those are
+// taken only when asked for by name.
+static bool ShowsWindows(const char* driver) {
+    if (!driver) return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && SDL_strcasecmp(asked, driver) == 0) return true;
+    return SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0;
+}
+
 // SDL's video and events for the lifetime of the window.
 struct SdlVideo {
     bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -78,8 +87,10 @@ int RunWindow(const CommandLine& c) {
     }
 
     SdlVideo video;
-    if (!video.ok) {
-        std::fprintf(stderr, "pinpoint: cannot open a window on this display: %s\n", SDL_GetError());
+    if (!video.ok || !ShowsWindows(SDL_GetCurrentVideoDriver())) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "pinpoint: cannot open a window: the display \"%s\" cannot be reached%s%s\n", display ? display : "",
+                     video.ok ? "" : ": ", video.ok ? "" : SDL_GetError());
         return 1;
     }
     try {

@@ -195,6 +195,21 @@ TEST_F(Loop, AMouseClickInSdlsQueueReachesTheGameAsATouchAndClicksTheButton) {
     EXPECT_EQ(StepsUntilIdle(), 2) << "one frame lets the ended touch go";
 }
 
+TEST_F(Loop, AClickWhosePressAndReleaseArriveTogetherStillClicks) {
+    Open();
+    Steps(2);
+    Journal().clear();
+    engine::Vec2 centre = session->ScreenCentre(*engine().scene().FindByPath("/Canvas/Btn"));
+    Push(Button(true, centre.x, centre.y));
+    Push(Button(false, centre.x, centre.y));
+    Steps(1);
+    ASSERT_EQ(engine().input().touchCount(), 1);
+    EXPECT_EQ(engine().input().GetTouch(0).phase, engine::TouchPhase::Began);
+    Steps(1);
+    EXPECT_EQ(engine().input().GetTouch(0).phase, engine::TouchPhase::Ended) << "the release waited a frame";
+    EXPECT_EQ(Journal(), std::vector<std::string>{"R.Ping@3"});
+}
+
 TEST_F(Loop, KeysReachTheGameByName) {
     Open();
     Steps(2);
