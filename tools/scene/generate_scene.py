@@ -36,7 +36,7 @@ DIM = "#0b0e1ac0"
 TILE = "#eadcc0"
 CLEAR = "#00000000"
 
-LOG_CALLS = []  # [("/Canvas/LogPanel", "Show")] once the panels offer Show by name
+LOG_CALLS = [("/Canvas/LogPanel", "Show")]
 CLICK_SOUND = {"target": "/PlayButtonAudio", "method": "Play", "component": "AudioSource"}
 LABEL_KEYS = []  # every LocalizationText key of the scene and the templates, in order
 
@@ -133,12 +133,12 @@ def icon_button(name, pos, sprite, size=(60, 60), calls=()):
     return button(name, rect(size, pos), sprite, calls=calls)
 
 
-def panel(name, component, children, dim=None, fields=None):
+def panel(name, component, children, dim=None, fields=None, sprite=None):
     """A full-screen panel: its class component (with scene-set fields), optionally a dim layer
-    on the panel itself that takes the taps meant for what lies below."""
+    (or a picture) on the panel itself that takes the taps meant for what lies below."""
     comp = {"type": component}
     comp.update(fields or {})
-    comps = ([image(color=dim)] if dim else []) + [comp]
+    comps = ([image(sprite, dim)] if dim or sprite else []) + [comp]
     return node(name, stretch(), comps, children)
 
 
@@ -175,68 +175,94 @@ def card(name, size, pos=(0, 0), sprite="Texture/ui/panel_bg", children=()):
     return node(name, rect(size, pos), [image(sprite)], children)
 
 
-def ad_frame(name, r, close_call):
-    """A frame around the place where the activity shows an ad, closable by the player."""
-    return node(name, r, [image(color="#0b0e1a55", raycast=False)], [
-        label("Label", "ad_label", rect((80, 28), (12, -8), anchor=(0, 1), pivot=(0, 1)), 18, CREAM, "UpperLeft"),
-        button("CloseAdBtn", rect((44, 44), (-6, -6), anchor=(1, 1), pivot=(1, 1)), "Texture/ui/btn_close",
+AD_HEADER = 50  # the frame's strip above the ad, with its label and close button
+
+
+def ad_frame(name, ad_size, ad_pos, close_call, anchor=(0.5, 0.5)):
+    """A frame around the place where the activity shows an ad (`ad_size` at `ad_pos`), closable
+    by the player; its label and close button sit in a strip above the ad, which covers the rest."""
+    w, h = ad_size
+    x, y = ad_pos
+    if anchor[1] == 0:  # hung from the bottom edge, as the banner is
+        r = rect((w + 20, h + AD_HEADER), (x, y), anchor=anchor, pivot=(0.5, 0))
+    else:
+        r = rect((w + 20, h + 10 + AD_HEADER), (x, y + AD_HEADER / 2), anchor=anchor)
+    return node(name, r, [image(color="#0b0e1a66", raycast=False)], [
+        label("Label", "ad_label", rect((120, 30), (14, -10), anchor=(0, 1), pivot=(0, 1)), 20, CREAM, "MiddleLeft"),
+        button("CloseAdBtn", rect((40, 40), (-8, -5), anchor=(1, 1), pivot=(1, 1)), "Texture/ui/btn_close",
                calls=[close_call])])
+
+
+RECT_AD = ((600, 500), (0, -200))  # where the activity shows the rectangle ad
+BANNER_AD = ((600, 90), (0, 0))    # and the banner, at the bottom edge
 
 
 # ---- templates ------------------------------------------------------------------------------
 
-def lock_cover(icon_size=44, pos=(0, 0)):
-    """Dims a locked entry; hidden once it opens."""
-    return node("LockImage", stretch(), [image(color="#3b2a20a8")], [
-        node("Icon", rect((icon_size, icon_size), pos), [image("Texture/ui/lock", raycast=False)])])
+def lock_cover(width, icon=40):
+    """Dims a locked entry, the lock at its right end; hidden once the entry opens."""
+    return node("LockImage", stretch(), [image(color="#4a3a30a0")], [
+        node("Icon", rect((icon, icon), (width / 2 - icon / 2 - 16, 0)), [image("Texture/ui/lock", raycast=False)])])
 
 
-def stage_entry(name, r, title_size=22, name_size=19):
-    """A stage entry (VaroZhangJie): "Stage.n", the stage's two-line name, the lock."""
-    return node(name, r, [image(color=TILE), {"type": "Button", "onClick": [CLICK_SOUND]}, {"type": "VaroZhangJie"}], [
-        node("Bar", rect((8, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5)), [image(color=ACCENT, raycast=False)]),
-        field("TitleText", rect((-28, 30), (6, -8), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), title_size, ACCENT, "MiddleLeft"),
-        field("Conent", rect((-28, -46), (6, -18), amin=(0, 0), amax=(1, 1)), name_size, INK, "MiddleLeft"),
-        lock_cover()])
+def entry_tile():
+    """The look of a list entry, a plain tile, and the entry's own button."""
+    return [image(color=TILE), {"type": "Button", "onClick": [CLICK_SOUND]}]
+
+
+def accent_bar():
+    return node("Bar", rect((8, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5)), [image(color=ACCENT, raycast=False)])
+
+
+def stage_entry(name, r):
+    """A stage entry (VaroZhangJie): "Stage.n" on the left, the stage's two-line name beside it,
+    the lock over both."""
+    width, height = r["sizeDelta"]
+    return node(name, r, entry_tile() + [{"type": "VaroZhangJie"}], [
+        accent_bar(),
+        field("TitleText", rect((110, height), (22, 0), anchor=(0, 0.5), pivot=(0, 0.5)), 22, ACCENT, "MiddleLeft"),
+        field("Conent", rect((width - 200, height), (136, 0), anchor=(0, 0.5), pivot=(0, 0.5)), 19, INK, "MiddleLeft"),
+        lock_cover(width)])
+
+
+STAGE_ROW = 80
 
 
 def case_template():
     """Prefab/Stage: a case entry (VaroStage) with its title picture, its four stage entries and
     the button to the list of all its stages."""
-    sections = []
-    for i in range(4):
-        x = -140 if i % 2 == 0 else 140
-        y = -196 - (i // 2) * 118
-        sections.append(stage_entry("Section%d" % (i + 1), top_row((268, 106), (x, y))))
+    sections = [stage_entry("Section%d" % (i + 1), top_row((520, STAGE_ROW), (0, -196 - i * (STAGE_ROW + 8))))
+                for i in range(4)]
     title = node("StageTitle", top_row((540, 150), (0, -26)), [
         image("Texture/stage/title_0"), {"type": "Button", "onClick": [CLICK_SOUND]}], [
         node("bg", stretch(), [image(color="#1b1410b8")], [
             node("Lock", rect((60, 60), (0, 16)), [image("Texture/ui/lock", raycast=False)]),
             label("Text", "case_locked", rect((300, 34), (0, -38)), 22, CREAM)])])
-    cont = button("ContinueBtn", top_row((260, 60), (0, -442)), "Texture/ui/btn_orange", "stage_continue", size=24)
-    return node("Stage", top_row((580, 530)), [image("Texture/ui/panel_small"), {"type": "VaroStage"}],
+    bottom = 196 + 4 * (STAGE_ROW + 8) + 8
+    cont = button("ContinueBtn", top_row((260, 60), (0, -bottom)), "Texture/ui/btn_orange", "stage_continue", size=24)
+    return node("Stage", top_row((580, bottom + 60 + 44)), [image("Texture/ui/panel_small"), {"type": "VaroStage"}],
                 [title] + sections + [cont])
 
 
 def section_template():
     """Prefab/Section: a row of the section list (a stage entry, VaroZhangJie)."""
-    return stage_entry("Section", top_row((480, 104)), 24, 21)
+    return stage_entry("Section", top_row((480, STAGE_ROW)))
 
 
 def question_template():
     """Prefab/Question: a question entry (VaroQuestion) of the question review list."""
-    return node("Question", top_row((560, 118)), [image(color=TILE), {"type": "Button", "onClick": [CLICK_SOUND]},
-                                                 {"type": "VaroQuestion"}], [
-        node("Bar", rect((8, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5)), [image(color=ACCENT, raycast=False)]),
+    return node("Question", top_row((560, 118)), entry_tile() + [{"type": "VaroQuestion"}], [
+        accent_bar(),
         field("TitleText", rect((-120, 32), (-40, -10), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), 22, ACCENT, "MiddleLeft"),
         field("Conent", rect((-120, -50), (-40, -20), amin=(0, 0), amax=(1, 1)), 21, INK, "MiddleLeft"),
         node("PrefectImage", rect((64, 64), (-48, 0), anchor=(1, 0.5)), [image("Texture/ui/solved", raycast=False)]),
-        lock_cover(44, (232, 0))])
+        lock_cover(560, 44)])
 
 
 def log_line_template():
     """Prefab/LogText: one line of the log (its text is set by the log)."""
-    return node("LogText", top_row((470, 330)), [text("", 19, INK, "UpperLeft")])
+    return node("LogText", top_row((470, 330)), [text("", 19, INK, "UpperLeft")], [
+        node("Rule", rect((0, 2), (0, -6), amin=(0, 0), amax=(1, 0)), [image(color="#d8c7a6", raycast=False)])])
 
 
 # ---- panels ---------------------------------------------------------------------------------
@@ -245,7 +271,7 @@ def top_icon(name, x, sprite, key, calls=()):
     """A game-screen toolbar button: icon and caption, the whole of it tappable."""
     return button(name, rect((96, 100), (x, 498)), art_color=CLEAR, calls=calls, children=[
         node("Icon", rect((64, 64), (0, 16)), [image(sprite, raycast=False)]),
-        label("Text", key, rect((110, 26), (0, -36)), 18, CREAM, nobreak=True)])
+        label("Text", key, rect((104, 26), (0, -36)), 18, CREAM, nobreak=True)])
 
 
 def game_panel():
@@ -258,12 +284,12 @@ def game_panel():
     window = node("GameImageMask", rect((600, 800), (0, 30)), [image(color="#141826"), {"type": "Mask"}], [picture])
     ui = block("UI", [
         window,
-        top_icon("BackBtn", -266, "Texture/ui/icon_back", "game_back"),
+        top_icon("BackBtn", -256, "Texture/ui/icon_back", "game_back"),
         # No operation of the game opens the log: this control of the scene does.
-        top_icon("LogBtn", -170, "Texture/ui/icon_list", "game_log", LOG_CALLS),
-        top_icon("HintBtn", 74, "Texture/ui/icon_hint", "game_hint"),
-        top_icon("QuestionBtn", 170, "Texture/ui/icon_question", "game_question"),
-        top_icon("ConfigBtn", 266, "Texture/ui/icon_settings", "game_settings"),
+        top_icon("LogBtn", -164, "Texture/ui/icon_list", "game_log", LOG_CALLS),
+        top_icon("HintBtn", 68, "Texture/ui/icon_hint", "game_hint"),
+        top_icon("QuestionBtn", 162, "Texture/ui/icon_question", "game_question"),
+        top_icon("ConfigBtn", 256, "Texture/ui/icon_settings", "game_settings"),
         label("Tip", "game_tip", rect((560, 64), (0, -412)), 20, CREAM)])
     tutorial = node("Tutorial", stretch(), [image(color="#05070fd0"), {"type": "VaroTutorial"}], [
         card("Card", (540, 430), (0, 20), "Texture/ui/panel_small", [
@@ -282,12 +308,12 @@ def game_panel():
 
 
 def question_panel():
-    show = card("ShowTextBG", (540, 720), (0, 20), children=[
-        label("Heading", "question_heading", rect((440, 34), (0, 306)), 22, ACCENT),
-        field("TitleText", rect((460, 84), (0, 246)), 28, INK),
-        node("Rule", rect((440, 3), (0, 196)), [image(color="#d8c7a6", raycast=False)]),
-        text_view("ShowText", rect((460, 420), (0, -22)), "QuestionText", 23),
-        pill("CloseBtn", (0, -286), "question_close", "orange", 260)])
+    show = card("ShowTextBG", (540, 660), (0, 30), children=[
+        label("Heading", "question_heading", rect((440, 34), (0, 276)), 22, ACCENT),
+        field("TitleText", rect((460, 84), (0, 216)), 28, INK),
+        node("Rule", rect((440, 3), (0, 166)), [image(color="#d8c7a6", raycast=False)]),
+        text_view("ShowText", rect((460, 360), (0, -22)), "QuestionText", 24),
+        pill("CloseBtn", (0, -256), "question_close", "orange", 260)])
     return panel("QuestionPanel", "VaroQuestionPanel", [node("bg", stretch(), [image(color=DIM)], [show])])
 
 
@@ -305,7 +331,7 @@ def settings_panel():
     config = card("IsConfigBG", (540, 700), (0, 60), children=[
         label("Title", "settings_title", rect((400, 44), (0, 290)), 34, ACCENT),
         button("CloseBtn", rect((60, 60), (-30, -30), anchor=(1, 1)), "Texture/ui/btn_close"),
-        label("SoundLabel", "settings_sound", rect((220, 60), (-100, 190)), 26, INK, "MiddleLeft"),
+        label("SoundLabel", "settings_sound", rect((300, 60), (-70, 190)), 26, INK, "MiddleLeft"),
         button("MusicBtn", rect((80, 80), (160, 190)), "Texture/play/btn_music_on"),
         label("LanguageLabel", "settings_language", rect((440, 40), (0, 100)), 26, INK, "MiddleLeft"),
         pill("CnBtn", (-105, 40), "lang_cn", "blue", 190, calls=[("/Canvas/ConfigPanel", "ChangeCn")]),
@@ -316,7 +342,7 @@ def settings_panel():
         pill("ShareBtn", (0, -230), "settings_share", "orange", 220)])
     shade = node("Shade", stretch(), [image(color=DIM), {"type": "Button", "onClick": [
         {"target": "/Canvas/ConfigPanel", "method": "ClosePanel"}]}])
-    ads = ad_frame("AdBG", rect((560, 110), (0, -400)), ("/Canvas/ConfigPanel", "CloseAds"))
+    ads = ad_frame("AdBG", *BANNER_AD, ("/Canvas/ConfigPanel", "CloseAds"), anchor=(0.5, 0))
     return panel("ConfigPanel", "VaroSheZhiPanel", [node("bg", stretch(), [], [shade, config]), ads], fields={
         "music": "bg/IsConfigBG/MusicBtn", "_GameIamge": "/Canvas/GamePanel/UI/GameImageMask/GameImage"})
 
@@ -332,53 +358,56 @@ def log_panel():
 
 def verdict_card(title_key, text_key, sprite, title_colour):
     """The card of a verdict, in the upper half: the rectangle ad shows below it."""
-    return card("Card", (520, 360), (0, 250), "Texture/ui/panel_small", [
-        node("Mark", rect((110, 110), (0, 110)), [image(sprite, raycast=False)]),
-        label("Title", title_key, rect((460, 50), (0, 26)), 36, title_colour),
-        label("Text", text_key, rect((460, 60), (0, -34)), 22, INK)])
+    return card("Card", (520, 350), (0, 305), "Texture/ui/panel_small", [
+        node("Mark", rect((96, 96), (0, 100)), [image(sprite, raycast=False)]),
+        label("Title", title_key, rect((460, 50), (0, 20)), 36, title_colour),
+        label("Text", text_key, rect((460, 56), (0, -36)), 22, INK)])
 
 
 def right_panel():
     return panel("RigthtPanel", "VaroZhengQuePanel", [
         verdict_card("right_title", "right_text", "Texture/ui/solved", "#4f7a40"),
-        pill("CloseBtn", (0, 120), "right_close", "green", 260),
-        ad_frame("AdBG", rect((620, 520), (0, -200)), ("/Canvas/RigthtPanel", "CloseADS"))], dim=DIM)
+        pill("CloseBtn", (0, 192), "right_close", "green", 260),
+        ad_frame("AdBG", *RECT_AD, ("/Canvas/RigthtPanel", "CloseADS"))], dim=DIM)
 
 
 def not_panel():
     return panel("NotPanel", "VaroBuZhegnQuePanel", [
-        verdict_card("not_title", "not_text", "Texture/ui/result_ring", ACCENT),
-        pill("CloseBtn", (0, 120), "not_close", "orange", 260),
-        ad_frame("Ad", rect((620, 520), (0, -200)), ("/Canvas/NotPanel", "CloseADS"))], dim=DIM)
+        verdict_card("not_title", "not_text", "Texture/ui/icon_question", ACCENT),
+        pill("CloseBtn", (0, 192), "not_close", "orange", 260),
+        ad_frame("Ad", *RECT_AD, ("/Canvas/NotPanel", "CloseADS"))], dim=DIM)
 
 
 def wrong_panel():
-    messages = [label("Text%d" % i, "wrong_%d" % i, rect((440, 90), (0, 306)), 28, ACCENT) for i in range(1, 5)]
+    messages = [label("Text%d" % i, "wrong_%d" % i, rect((460, 80), (0, 292)), 28, ACCENT) for i in range(1, 5)]
     return panel("WrongPanel", "VaroCuoPanel", [
-        card("Card", (540, 620), (0, 130), children=[
-            node("Mark", rect((96, 96), (0, 226)), [image("Texture/ui/icon_question", raycast=False)])]),
+        card("Card", (540, 560), (0, 170), children=[
+            node("Mark", rect((80, 80), (0, 210)), [image("Texture/ui/icon_hint", raycast=False)])]),
         *messages,
-        label("Prompt", "wrong_prompt", rect((440, 40), (0, 236)), 22, INK),
-        pill("AgainBtn", (0, 150), "wrong_again", "orange", 300),
-        pill("VideoBtn", (0, 62), "wrong_video", "green", 300, calls=[("/Canvas/WrongPanel", "OnShowAdsBtn")]),
-        pill("ListBtn", (0, -26), "wrong_list", "blue", 300),
+        label("Prompt", "wrong_prompt", rect((440, 36), (0, 232)), 22, INK),
+        pill("AgainBtn", (0, 160), "wrong_again", "orange", 300),
+        # The video's reward opens the result over the game; the panel steps aside at the press
+        # (its answer handler) so that it is not left open over the next question.
+        pill("VideoBtn", (0, 74), "wrong_video", "green", 300,
+             calls=[("/Canvas/WrongPanel", "OnShowAdsBtn"), ("/Canvas/WrongPanel", "OnAnswerBtn")]),
+        pill("ListBtn", (0, -12), "wrong_list", "blue", 300),
         # The answer button only closes the panel (back to the picture): drawn as the card's close.
-        button("AnswerBtn", rect((60, 60), (236, 406)), "Texture/ui/btn_close"),
-        ad_frame("AdBG", rect((620, 104), (0, 4), anchor=(0.5, 0), pivot=(0.5, 0)), ("/Canvas/WrongPanel", "CloseADS"))],
+        button("AnswerBtn", rect((60, 60), (236, 416)), "Texture/ui/btn_close"),
+        ad_frame("AdBG", *BANNER_AD, ("/Canvas/WrongPanel", "CloseADS"), anchor=(0.5, 0))],
         dim=DIM)
 
 
 def result_panel():
     return panel("SolvePanel", "VaroReSultPanel", [
         backdrop(),
-        card("Card", (600, 960), (0, 28)),
-        label("Title", "result_title", rect((400, 44), (0, 458)), 34, ACCENT),
-        node("Frame", rect((412, 312), (0, 262)), [image(color="#6e4430", raycast=False)]),
-        node("RightImage", rect((400, 300), (0, 262)), [image(raycast=False)]),
-        text_view("ShowText", rect((500, 300), (0, -60)), "Text", 21),
-        pill("ListBtn", (-184, -300), "result_list", "blue", 170),
-        pill("ShareBtn", (0, -300), "result_share", "grey", 170),
-        pill("NextBtn", (184, -300), "result_next", "orange", 170)])
+        card("Card", (600, 830), (0, 80)),
+        label("Title", "result_title", rect((400, 44), (0, 440)), 34, ACCENT),
+        node("Frame", rect((412, 312), (0, 250)), [image(color="#6e4430", raycast=False)]),
+        node("RightImage", rect((400, 300), (0, 250)), [image(raycast=False)]),
+        text_view("ShowText", rect((500, 270), (0, -55)), "Text", 21),
+        pill("ListBtn", (-184, -250), "result_list", "blue", 170),
+        pill("ShareBtn", (0, -250), "result_share", "grey", 170),
+        pill("NextBtn", (184, -250), "result_next", "orange", 170)])
 
 
 def end_panel():
@@ -388,7 +417,7 @@ def end_panel():
             label("Title", "end_title", rect((460, 50), (0, 20)), 32, ACCENT),
             label("Text", "end_text", rect((460, 80), (0, -56)), 22, INK)]),
         pill("CloseBtn", (0, 60), "end_close", "orange", 280),
-        ad_frame("Ad", rect((620, 520), (0, -300)), ("/Canvas/WaitPanel", "CloseADS"))], dim=DIM)
+        ad_frame("Ad", *BANNER_AD, ("/Canvas/WaitPanel", "CloseADS"), anchor=(0.5, 0))], dim=DIM)
 
 
 def stage_intro():
@@ -398,7 +427,7 @@ def stage_intro():
         node("ShowText", rect((600, 900)), [], [
             field("Title", rect((600, 70), (0, 330)), 48, GOLD),
             field("Content", rect((600, 100), (0, -222)), 32, CREAM)]),
-        label("Tap", "intro_tap", rect((400, 40), (0, -380)), 22, "#c9bda8")], dim="#05070fe8")
+        label("Tap", "intro_tap", rect((400, 40), (0, -380)), 22, "#c9bda8")], sprite="Texture/ui/screen_bg")
 
 
 def header(title_key):
@@ -432,11 +461,11 @@ def question_review():
 
 
 def section_list():
-    view = scroll_view("Section Scroll View", rect((500, 660), (0, -40)), 12, 480, children=[
+    view = scroll_view("Section Scroll View", rect((500, 500), (0, -40)), 12, 480, children=[
         button("CloseBtn", rect((60, 60), (10, 82), anchor=(1, 1)), "Texture/ui/btn_close")])
     return panel("SectionPanel", "VaroSectionPanel", [node("bg", stretch(), [image(color=DIM)], [
-        card("Card", (560, 820), (0, 0)),
-        label("Title", "section_title", rect((400, 44), (0, 350)), 32, ACCENT),
+        card("Card", (560, 680), (0, 0)),
+        label("Title", "section_title", rect((400, 44), (0, 270)), 32, ACCENT),
         view])])
 
 
@@ -459,7 +488,7 @@ def start_screen():
 def splash():
     # Opaque and at the picture's own aspect, large enough to cover any portrait screen; it fades
     # out after its second.
-    return node("StartImage", rect((852, 1515)), [image("Texture/ui/splash"),
+    return node("StartImage", rect((852, 1515)), [image("Texture/ui/splash", raycast=False),
                                                   {"type": "Animation", "from": 1, "to": 0, "duration": 0.6},
                                                   {"type": "VaroKaiShiImage"}])
 
