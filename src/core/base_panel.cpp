@@ -27,4 +27,10 @@ void BasePanel::Hide() {
     Group().blocksRaycasts = false;
 }
 
-static const bool registered = engine::Register<BasePanel>("BasePanel").Order(engine::order::Panels).Done();
+// Show and Hide by name: controls of the scene open panels that no operation of the game opens
+// (the game screen's log button).
+static const bool registered = engine::Register<BasePanel>("BasePanel")
+                                   .Order(engine::order::Panels)
+                                   .Method("Show", &BasePanel::Show)
+                                   .Method("Hide", &BasePanel::Hide)
+                                   .Done();
