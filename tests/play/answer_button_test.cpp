@@ -12,7 +12,7 @@ namespace {
 using nlohmann::json;
 using platform::DrawItem;
 
-class AnswerButton : public PlayTest {
+class ClueImageAnswerButton : public PlayTest {
 protected:
     // The drawn answer button and its label.
     std::pair<DrawItem, DrawItem> Drawn() {
@@ -37,7 +37,7 @@ protected:
 bool MirroredLeftToRight(const DrawItem& d) { return d.corners[0].x > d.corners[1].x; }
 bool MirroredTopToBottom(const DrawItem& d) { return d.corners[0].y > d.corners[3].y; }
 
-TEST_F(AnswerButton, SitsTowardsTheCentreAndIsSeenAsTheTableSays) {
+TEST_F(ClueImageAnswerButton, SitsTowardsTheCentreAndIsSeenAsTheTableSays) {
     struct Case {
         float x, y;
         float bx, by;  // the button, picture coordinates
@@ -74,7 +74,7 @@ TEST_F(AnswerButton, SitsTowardsTheCentreAndIsSeenAsTheTableSays) {
     }
 }
 
-TEST_F(AnswerButton, MovesAndScalesWithTheZoomedPicture) {
+TEST_F(ClueImageAnswerButton, MovesAndScalesWithTheZoomedPicture) {
     LaunchAt({1, 1, 1});
     PlayToPicture();
     PinchBy(100);      // zoom 2

@@ -9,7 +9,7 @@ namespace {
 
 using nlohmann::json;
 
-class Gestures : public PlayTest {
+class ClueImageGestures : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
@@ -29,12 +29,12 @@ protected:
     }
 };
 
-TEST_F(Gestures, AtTheFullViewADragDoesNothing) {
+TEST_F(ClueImageGestures, AtTheFullViewADragDoesNothing) {
     DragBy(100, 100);
     EXPECT_EQ(Offset(), (json{0.0, 0.0}));
 }
 
-TEST_F(Gestures, TheDragFollowsTheFingerFromItsSecondFrame) {
+TEST_F(ClueImageGestures, TheDragFollowsTheFingerFromItsSecondFrame) {
     PinchBy(100);
     s->Down(0, 200, 400);
     s->Frames(1);
@@ -48,7 +48,7 @@ TEST_F(Gestures, TheDragFollowsTheFingerFromItsSecondFrame) {
     s->Frames(1);
 }
 
-TEST_F(Gestures, TheDragStopsAtThePicturesEdges) {
+TEST_F(ClueImageGestures, TheDragStopsAtThePicturesEdges) {
     PinchBy(100);  // zoom 2: 300 units sideways, 400 up or down
     DragBy(500, -700);
     EXPECT_EQ(Offset(), (json{300.0, -400.0}));
@@ -61,7 +61,7 @@ TEST_F(Gestures, TheDragStopsAtThePicturesEdges) {
     EXPECT_EQ(Offset(), (json{-150.0, -200.0}));
 }
 
-TEST_F(Gestures, APinchStepsTheZoomByTheChangeOverAHundredWithinItsRange) {
+TEST_F(ClueImageGestures, APinchStepsTheZoomByTheChangeOverAHundredWithinItsRange) {
     PinchBy(50);
     EXPECT_EQ(Zoom(), 1.5);
     PinchBy(100);
@@ -75,7 +75,7 @@ TEST_F(Gestures, APinchStepsTheZoomByTheChangeOverAHundredWithinItsRange) {
     EXPECT_EQ(Offset(), (json{0.0, 0.0})) << "a zoom-out to 1 forces the full view";
 }
 
-TEST_F(Gestures, TheFirstPinchFrameOnlyRecords) {
+TEST_F(ClueImageGestures, TheFirstPinchFrameOnlyRecords) {
     s->Down(0, 220, 300);
     s->Down(1, 420, 300);
     s->Frames(1);
@@ -88,7 +88,7 @@ TEST_F(Gestures, TheFirstPinchFrameOnlyRecords) {
     s->Frames(1);
 }
 
-TEST_F(Gestures, ZoomingOutRefitsEachAxisZoomingInLeavesThePicture) {
+TEST_F(ClueImageGestures, ZoomingOutRefitsEachAxisZoomingInLeavesThePicture) {
     struct Case {
         float x, y;      // offset at zoom 2
         float change;    // pinch
@@ -115,7 +115,7 @@ TEST_F(Gestures, ZoomingOutRefitsEachAxisZoomingInLeavesThePicture) {
     }
 }
 
-TEST_F(Gestures, LiftingTheSecondFingerKeepsTheLastDistanceLiftingTheFirstClearsIt) {
+TEST_F(ClueImageGestures, LiftingTheSecondFingerKeepsTheLastDistanceLiftingTheFirstClearsIt) {
     struct Case {
         int lifted;
         double zoom;
@@ -143,7 +143,7 @@ TEST_F(Gestures, LiftingTheSecondFingerKeepsTheLastDistanceLiftingTheFirstClears
     }
 }
 
-TEST_F(Gestures, ACancelledTouchIsNoRelease) {
+TEST_F(ClueImageGestures, ACancelledTouchIsNoRelease) {
     PinchBy(100);
     s->Down(0, 200, 400);
     s->Frames(1);
@@ -168,7 +168,7 @@ TEST_F(Gestures, ACancelledTouchIsNoRelease) {
     s->Frames(1);
 }
 
-TEST_F(Gestures, APinchWorksAnywhereAlsoOverAnotherPanel) {
+TEST_F(ClueImageGestures, APinchWorksAnywhereAlsoOverAnotherPanel) {
     TapObject("GamePanel:UI/HintBtn");
     ASSERT_TRUE(Shown("HintPanel"));
     PinchBy(100);

@@ -8,7 +8,7 @@ namespace {
 
 using nlohmann::json;
 
-class Judgement : public PlayTest {};
+class ClueImageJudgement : public PlayTest {};
 
 struct View {
     float zoomChange;  // pixels of pinch from the full view: 100 px is one zoom step
@@ -21,7 +21,7 @@ struct Spot {
     bool right;
 };
 
-TEST_F(Judgement, RightIsCloserThanFiftyUnitsAtEveryZoomAndOffset) {
+TEST_F(ClueImageJudgement, RightIsCloserThanFiftyUnitsAtEveryZoomAndOffset) {
     const View views[] = {
         {0, 0, 0, "full view"},         {100, 0, 0, "zoom 2"},         {100, 100, -200, "zoom 2 offset (100, -200)"},
         {150, -60, 120, "zoom 2.5 offset (-60, 120)"}, {50, 40, 80, "zoom 1.5 offset (40, 80)"},
@@ -47,7 +47,7 @@ TEST_F(Judgement, RightIsCloserThanFiftyUnitsAtEveryZoomAndOffset) {
         }
 }
 
-TEST_F(Judgement, TheVerdictComesOneSecondAfterTheAnswerButton) {
+TEST_F(ClueImageJudgement, TheVerdictComesOneSecondAfterTheAnswerButton) {
     LaunchAt({1, 1, 1});
     PlayToPicture();
     TapPicture(20, -30);
@@ -62,7 +62,7 @@ TEST_F(Judgement, TheVerdictComesOneSecondAfterTheAnswerButton) {
     EXPECT_TRUE(Shown("GamePanel")) << "the game screen stays open under the verdict";
 }
 
-TEST_F(Judgement, ZoomingAndDraggingDuringTheWaitDoNotChangeTheVerdict) {
+TEST_F(ClueImageJudgement, ZoomingAndDraggingDuringTheWaitDoNotChangeTheVerdict) {
     LaunchAt({1, 1, 1});
     PlayToPicture();
     TapPicture(20 + 60, -30);  // 60 units off: wrong
@@ -76,7 +76,7 @@ TEST_F(Judgement, ZoomingAndDraggingDuringTheWaitDoNotChangeTheVerdict) {
     EXPECT_EQ(Picture()["zoom"], 1.0);
 }
 
-TEST_F(Judgement, TapsWhileJudgingMarkNothing) {
+TEST_F(ClueImageJudgement, TapsWhileJudgingMarkNothing) {
     LaunchAt({1, 1, 1});
     PlayToPicture();
     TapPicture(100, 100);  // wrong
@@ -88,7 +88,7 @@ TEST_F(Judgement, TapsWhileJudgingMarkNothing) {
     EXPECT_TRUE(Shown("NotPanel"));
 }
 
-TEST_F(Judgement, AFurtherTapMovesTheSpotAndTheLastOneIsJudged) {
+TEST_F(ClueImageJudgement, AFurtherTapMovesTheSpotAndTheLastOneIsJudged) {
     LaunchAt({1, 1, 1});
     PlayToPicture();
     TapPicture(-200, 300);
@@ -99,7 +99,7 @@ TEST_F(Judgement, AFurtherTapMovesTheSpotAndTheLastOneIsJudged) {
     EXPECT_TRUE(Shown("RigthtPanel"));
 }
 
-TEST_F(Judgement, TwoFingersOnTheScreenMarkNoSpot) {
+TEST_F(ClueImageJudgement, TwoFingersOnTheScreenMarkNoSpot) {
     LaunchAt({1, 1, 1});
     PlayToPicture();
     engine::Vec2 at = app::PictureToScreen(*s, 20, -30);

@@ -103,14 +103,14 @@ void PlayTest::TearDown() {
     adCalls.reset();
 }
 
-app::Session& PlayTest::Launch(std::function<void(platform::SettingsStore&)> saved, bool freshDevice) {
+app::Session& PlayTest::Launch(std::function<void(platform::SettingsStore&)> saved, bool tutorialSeen) {
     s.reset();  // one ad facade per process: the previous game's goes first
     adCalls.reset();
     if (!contentWritten) WriteContent();
     folder.Write("Scenes/Main.json", PlaySceneJson(scene));
     GameDataManager::Instance().jsonDataList.clear();  // what a new process starts with
     s = folder.Open(options);
-    if (!freshDevice) s->store().SetInt(PersonData::First, 1);
+    if (tutorialSeen) s->store().SetInt(PersonData::First, 1);
     if (saved) saved(s->store());
     s->store().Commit();
     s->Start();

@@ -49,8 +49,8 @@ protected:
     void WriteContent();
     // Starts the game on the fixture's save folder, past the ad bridges' preloads, with
     // everything reported so far taken. `saved` writes the store first, as an earlier run would
-    // have; the tutorial counts as seen unless `freshDevice`.
-    app::Session& Launch(std::function<void(platform::SettingsStore&)> saved = {}, bool freshDevice = false);
+    // have; `tutorialSeen` stores the tutorial's key (otherwise the store keeps what it has).
+    app::Session& Launch(std::function<void(platform::SettingsStore&)> saved = {}, bool tutorialSeen = true);
     // Launches with the progress saved at `at` (the furthest position there too, or `max`).
     app::Session& LaunchAt(Position at);
     app::Session& LaunchAt(Position at, Position max);

@@ -115,7 +115,7 @@ std::string PlaySceneJson(const SceneOptions& options) {
         WrongPanel(),
         SolvePanel(),
         Panel("WaitPanel", {{"type", "VaroDengPanel"}}, {Button("CloseBtn", 0, -300), AdFrame("Ad")}),
-        Panel("ChoiceLevelPanel", {{"type", "PlayStageSelectStandIn"}}, json::array()),
+        Panel("ChoiceLevelPanel", {{"type", "PlayStageSelectStandIn"}}, {Button("CloseBtn", 0, -300, "/Canvas/ChoiceLevelPanel", "Close")}),
         Panel("ConfigPanel", {{"type", "PlayPlainStandIn"}, {"panel", "ConfigPanel"}}, json::array()),
         Panel("StageStrart", {{"type", "PlayStageIntroStandIn"}}, {Button("CloseBtn", 0, -300, "/Canvas/StageStrart", "Close")}),
     };

@@ -6,7 +6,6 @@
 #include "engine/class_registry.h"
 #include "engine/execution_order.h"
 #include "engine/game_object.h"
-#include "engine/widgets/button.h"
 
 namespace play_test {
 
@@ -52,7 +51,10 @@ void PlainStandIn::Start() {
 static const bool registered = [] {
     engine::Register<StartStandIn>("PlayStartStandIn").Method("Play", &StartStandIn::Play).Done();
     engine::Register<StageIntroStandIn, BasePanel>("PlayStageIntroStandIn").Method("Close", &StageIntroStandIn::Close).Done();
-    engine::Register<StageSelectStandIn, BasePanel>("PlayStageSelectStandIn").Order(engine::order::StageSelect).Done();
+    engine::Register<StageSelectStandIn, BasePanel>("PlayStageSelectStandIn")
+        .Order(engine::order::StageSelect)
+        .Method("Close", &StageSelectStandIn::Close)
+        .Done();
     engine::Register<PlainStandIn, BasePanel>("PlayPlainStandIn").Field("panel", &PlainStandIn::panel).Done();
     return true;
 }();

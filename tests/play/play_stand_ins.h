@@ -29,7 +29,7 @@ public:
     void Close() { Hide(); }
 };
 
-// ChoiceLevelPanel: keeps the solved counter.
+// ChoiceLevelPanel: keeps the solved counter; its "CloseBtn" hides it.
 class StageSelectStandIn : public BasePanel, public SolvedCounterView {
 public:
     int rightNum = 0;
@@ -38,6 +38,7 @@ public:
     void Start() override;
     int& RightNum() override { return rightNum; }
     void ChangeRightNum() override { shownRightNum = rightNum; }
+    void Close() { Hide(); }
 };
 
 // Any other panel, registered under the name in its `panel` field.
