@@ -110,7 +110,7 @@ TEST_P(QuestionEntry, StartsItsQuestionWithTheIntroOnlyForTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Questions, QuestionEntry, ::testing::Values(1, 2, 4));
 
-class Log : public Lists {
+class LogLines : public Lists {
 protected:
     // The texts of the log's lines, "" for a hidden one.
     std::vector<std::string> Lines() {
@@ -121,14 +121,14 @@ protected:
     }
 };
 
-TEST_F(Log, AtTheFirstQuestionShowsItWithoutAnswer) {
+TEST_F(LogLines, AtTheFirstQuestionShowsItWithoutAnswer) {
     LaunchPastSplash();
     Manager().OpenPanel(PanelName::LogPanel);  // as a control of the scene does
     s->Frames(1);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"1:C1S1Q1 Where? 1.1.1", "", "", ""}));
 }
 
-TEST_F(Log, AtTheThirdQuestionShowsTheEarlierAnswersInFullWidthBrackets) {
+TEST_F(LogLines, AtTheThirdQuestionShowsTheEarlierAnswersInFullWidthBrackets) {
     SaveProgress(1, 1, 3, 1, 1, 3);
     LaunchPastSplash();
     Manager().OpenPanel(PanelName::LogPanel);
@@ -137,7 +137,7 @@ TEST_F(Log, AtTheThirdQuestionShowsTheEarlierAnswersInFullWidthBrackets) {
                                                  "3:C1S1Q3 Where? 1.1.3", ""}));
 }
 
-TEST_F(Log, ASecondShowRebuildsExactlyFourLines) {
+TEST_F(LogLines, ASecondShowRebuildsExactlyFourLines) {
     SaveProgress(1, 1, 2, 1, 1, 2);
     LaunchPastSplash();
     Manager().OpenPanel(PanelName::LogPanel);
