@@ -23,7 +23,7 @@ static std::string Question(int i, const SectionData& s) { return std::to_string
 void VaroLogPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::LogPanel, this);
-    closeBtn = &ChildComponent<engine::Button>(*this, "bg/ShowTextBG/CloseBtn");
+    closeBtn = &Child<engine::Button>(*this, "bg/ShowTextBG/CloseBtn");
     closeBtn->AddListener([this] { OnCloseBtn(); });
     Hide();
 }

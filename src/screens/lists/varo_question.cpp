@@ -16,11 +16,11 @@ static std::shared_ptr<SectionData> ShownSection(int questionId) {
 }
 
 void VaroQuestion::Init() {
-    titleText = &ChildComponent<engine::Text>(*this, "TitleText");
+    titleText = &Child<engine::Text>(*this, "TitleText");
     titleText->SetText("QUESTION." + std::to_string(questionId));
-    content = &ChildComponent<engine::Text>(*this, "Conent");
-    lockImage = &ChildComponent<engine::Image>(*this, "LockImage");
-    prefectImage = &ChildComponent<engine::Image>(*this, "PrefectImage");
+    content = &Child<engine::Text>(*this, "Conent");
+    lockImage = &Child<engine::Image>(*this, "LockImage");
+    prefectImage = &Child<engine::Image>(*this, "PrefectImage");
     questionBtn = &ComponentOn<engine::Button>(gameObject());
     questionBtn->AddListener([this] { OnQuestionBtn(); });
     questionBtn->SetEnabled(false);  // until a refresh finds the section open

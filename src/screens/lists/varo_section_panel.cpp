@@ -13,8 +13,8 @@ void VaroSectionPanel::Start() {
     BasePanel::Start();
     sectionObjList.clear();
     sectionObj = "Prefab/Section";
-    contentTrans = &Child(*this, "bg/Section Scroll View/Viewport/Content");
-    closeBtn = &ChildComponent<engine::Button>(*this, "bg/Section Scroll View/CloseBtn");
+    contentTrans = &ChildObject(*this, "bg/Section Scroll View/Viewport/Content");
+    closeBtn = &Child<engine::Button>(*this, "bg/Section Scroll View/CloseBtn");
     closeBtn->AddListener([this] { OnCloseBtn(); });
     UIGameManager& m = UIGameManager::Instance();
     m.AddPanel(PanelName::SectionPanel, this);

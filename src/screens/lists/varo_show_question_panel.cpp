@@ -15,7 +15,7 @@ void VaroShowQuestionPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::ShowSectionQuestionPanel, this);
     questionList.clear();
-    contentTrans = &Child(*this, "Question Scroll View/Viewport/Content");
+    contentTrans = &ChildObject(*this, "Question Scroll View/Viewport/Content");
     questionObj = "Prefab/Question";
     Init();
     Hide();

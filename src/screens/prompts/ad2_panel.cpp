@@ -5,7 +5,7 @@
 #include "screens/common/screen_lookup.h"
 
 void Ad2Panel::Start() {
-    closeBtn = &Varo::ChildComponent<engine::Button>(*this, "bg/CloseBtn");
+    closeBtn = &Varo::Child<engine::Button>(*this, "bg/CloseBtn");
     closeBtn->AddListener([this] { OnCloseBtn(); });
     gameObject().SetActive(false);
 }

@@ -7,8 +7,8 @@
 #include "screens/common/screen_lookup.h"
 
 void ReviewPanel::Start() {
-    noThanksBtn = &Varo::ChildComponent<engine::Button>(*this, "bg/NoThanksBtn");
-    reviewBtn = &Varo::ChildComponent<engine::Button>(*this, "bg/ReviewBtn");
+    noThanksBtn = &Varo::Child<engine::Button>(*this, "bg/NoThanksBtn");
+    reviewBtn = &Varo::Child<engine::Button>(*this, "bg/ReviewBtn");
     noThanksBtn->AddListener([this] { OnNoThanksBtn(); });
     reviewBtn->AddListener([this] { OnReviewBtn(); });
     gameObject().SetActive(false);

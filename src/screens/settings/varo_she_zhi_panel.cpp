@@ -18,10 +18,10 @@ namespace Varo {
 void VaroSheZhiPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::ConfigPanel, this);
-    shareBtn = &ChildComponent<engine::Button>(*this, "bg/IsConfigBG/ShareBtn");
-    musicBtn = &ChildComponent<engine::Button>(*this, "bg/IsConfigBG/MusicBtn");
-    closeBtn = &ChildComponent<engine::Button>(*this, "bg/IsConfigBG/CloseBtn");
-    ads = &Child(*this, "AdBG");
+    shareBtn = &Child<engine::Button>(*this, "bg/IsConfigBG/ShareBtn");
+    musicBtn = &Child<engine::Button>(*this, "bg/IsConfigBG/MusicBtn");
+    closeBtn = &Child<engine::Button>(*this, "bg/IsConfigBG/CloseBtn");
+    ads = &ChildObject(*this, "AdBG");
     shareBtn->AddListener([this] { OnShareBtn(); });
     musicBtn->AddListener([this] { OnMusicBtn(); });
     closeBtn->AddListener([this] { OnCloseBtn(); });

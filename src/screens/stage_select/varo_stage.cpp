@@ -13,13 +13,13 @@
 namespace Varo {
 
 void VaroStage::Init() {
-    stageTitle = &ChildComponent<engine::Button>(*this, "StageTitle");
-    continueBtn = &ChildComponent<engine::Button>(*this, "ContinueBtn");
-    section1 = &ChildComponent<VaroZhangJie>(*this, "Section1");
-    section2 = &ChildComponent<VaroZhangJie>(*this, "Section2");
-    section3 = &ChildComponent<VaroZhangJie>(*this, "Section3");
-    section4 = &ChildComponent<VaroZhangJie>(*this, "Section4");
-    bg = &Child(*this, "StageTitle/bg");
+    stageTitle = &Child<engine::Button>(*this, "StageTitle");
+    continueBtn = &Child<engine::Button>(*this, "ContinueBtn");
+    section1 = &Child<VaroZhangJie>(*this, "Section1");
+    section2 = &Child<VaroZhangJie>(*this, "Section2");
+    section3 = &Child<VaroZhangJie>(*this, "Section3");
+    section4 = &Child<VaroZhangJie>(*this, "Section4");
+    bg = &ChildObject(*this, "StageTitle/bg");
     continueBtn->AddListener([this] { OnContinueBtn(); });
     stageTitle->AddListener([this] { OnContinueBtn(); });
     stageId = NumberInName(gameObject().name(), "Stage");

@@ -17,10 +17,10 @@ constexpr int kQuestionsPerStage = 4;
 void VaroXuanGuanPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::ChoiceLevelPanel, this);
-    backBtn = &ChildComponent<engine::Button>(*this, "BackBtn");
+    backBtn = &Child<engine::Button>(*this, "BackBtn");
     backBtn->AddListener([this] { OnBackBtn(); });
-    contentTrans = &Child(*this, "Stage Scroll View/Viewport/Content");
-    showRightNumText = &ChildComponent<engine::Text>(*this, "RigthtNum/RightNumText");
+    contentTrans = &ChildObject(*this, "Stage Scroll View/Viewport/Content");
+    showRightNumText = &Child<engine::Text>(*this, "RigthtNum/RightNumText");
     stageObj = "Prefab/Stage";
     stageList.clear();
     AllRightNumber();
@@ -35,7 +35,7 @@ void VaroXuanGuanPanel::Show() {
 }
 
 engine::GameObject& VaroXuanGuanPanel::StageScrollView() {
-    if (!stageScrollView) stageScrollView = &Child(*this, "Stage Scroll View");
+    if (!stageScrollView) stageScrollView = &ChildObject(*this, "Stage Scroll View");
     return *stageScrollView;
 }
 

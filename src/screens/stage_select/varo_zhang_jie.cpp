@@ -14,10 +14,10 @@
 namespace Varo {
 
 void VaroZhangJie::Init() {
-    content = &ChildComponent<engine::Text>(*this, "Conent");
-    titleText = &ChildComponent<engine::Text>(*this, "TitleText");
+    content = &Child<engine::Text>(*this, "Conent");
+    titleText = &Child<engine::Text>(*this, "TitleText");
     sectionBtn = &ComponentOn<engine::Button>(gameObject());
-    lockImage = &ChildComponent<engine::Image>(*this, "LockImage");
+    lockImage = &Child<engine::Image>(*this, "LockImage");
     if (!bound_) {
         sectionBtn->AddListener([this] { OnSectionBtn(); });
         bound_ = true;

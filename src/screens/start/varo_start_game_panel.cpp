@@ -17,10 +17,10 @@ namespace Varo {
 void VaroStartGamePanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::StartGamePanel, this);
-    startBtn = &ChildComponent<engine::Button>(*this, "bg/StartBtn");
-    reviewBtn = &ChildComponent<engine::Button>(*this, "bg/ReviewBtn");
-    musicBtn = &ChildComponent<engine::Button>(*this, "bg/MusicBtn");
-    openBtn = &ChildComponent<engine::Button>(*this, "bg/OpenBtn");
+    startBtn = &Child<engine::Button>(*this, "bg/StartBtn");
+    reviewBtn = &Child<engine::Button>(*this, "bg/ReviewBtn");
+    musicBtn = &Child<engine::Button>(*this, "bg/MusicBtn");
+    openBtn = &Child<engine::Button>(*this, "bg/OpenBtn");
     reviewBtn->AddListener([this] { OnReviewBtn(); });
     musicBtn->AddListener([this] { OnMusicBtn(); });
     openBtn->AddListener([this] { OnOpenBtn(); });

@@ -14,9 +14,9 @@ namespace Varo {
 void VaroZhangJieStrart::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::StageStrart, this);
-    titleText = &ChildComponent<engine::Text>(*this, "ShowText/Title");
-    contentText = &ChildComponent<engine::Text>(*this, "ShowText/Content");
-    startStageImage = &ChildComponent<engine::Image>(*this, "bg");
+    titleText = &Child<engine::Text>(*this, "ShowText/Title");
+    contentText = &Child<engine::Text>(*this, "ShowText/Content");
+    startStageImage = &Child<engine::Image>(*this, "bg");
     Hide();
 }
 
