@@ -34,9 +34,12 @@ float Number(const std::string& word) {
     throw ScriptError("not a number: \"" + word + "\"");
 }
 
+// More frames than one command may run (about 46 hours of game time): a slip, not a plan.
+constexpr double kMaxFrames = 1e7;
+
 int Count(const std::string& word) {
     float v = Number(word);
-    if (v < 0 || v != std::floor(v) || v > 1e7) throw ScriptError("not a frame count: \"" + word + "\"");
+    if (v < 0 || v != std::floor(v) || v > kMaxFrames) throw ScriptError("not a frame count: \"" + word + "\"");
     return int(v);
 }
 
@@ -75,6 +78,7 @@ bool ScriptDriver::RunLine(const std::string& raw) {
         Expect(w, 2, "wait SECONDS");
         float secs = Number(w[1]);
         if (secs < 0) throw ScriptError("wait needs a time of 0 or more");
+        if (secs / Session::kFrame > kMaxFrames) throw ScriptError("not a time to wait: \"" + w[1] + "\"");
         s.Wait(secs);
     } else if (cmd == "tap") {
         Expect(w, 3, "tap X Y");

@@ -22,7 +22,12 @@ void JsonMapper::Note(const char* expected, const nlohmann::json& found) {
     for (auto& p : path_) pointer += "/" + p;
     if (pointer.empty()) pointer = "/";
     std::string shown = found.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    if (shown.size() > 40) {
+        // Cut between characters: the line reaches the driver's JSON report, which takes UTF-8 only.
+        std::size_t cut = 37;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown = shown.substr(0, cut) + "...";
+    }
     problems_.push_back(file_ + ": " + pointer + ": expected " + expected + ", found " + shown);
 }
 

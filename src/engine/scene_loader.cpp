@@ -24,7 +24,12 @@ public:
             Field(node, "template");
             std::string path;
             ReadProperty(node["template"], path, ctx_);
-            auto tree = engine_.resources().LoadTemplate(path);
+            std::shared_ptr<const json> tree;
+            try {
+                tree = engine_.resources().LoadTemplate(path);
+            } catch (const std::exception& e) {  // a broken template file: a SceneError like any other
+                ctx_.Fail(e.what());
+            }
             if (!tree) ctx_.Fail("no template \"" + path + "\" in the resources");
             ctx_.Pop();
             o = Object(*tree, parent, depth + 1);
