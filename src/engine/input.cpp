@@ -10,8 +10,17 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    // A finger that lands and lifts between two frames still has a frame in which it is down:
+    // its lift (and anything after it) waits for the next frame.
+    std::vector<platform::TouchEvent> later;
     for (const auto& e : queuedTouches_) {
         auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.id; });
+        bool waiting = std::any_of(later.begin(), later.end(), [&](const platform::TouchEvent& l) { return l.id == e.id; });
+        if (waiting || (e.kind != platform::TouchEvent::Kind::Down && e.kind != platform::TouchEvent::Kind::Move &&
+                        it != touches_.end() && it->phase == TouchPhase::Began)) {
+            later.push_back(e);
+            continue;
+        }
         Vec2 at{e.x, e.y};
         using K = platform::TouchEvent::Kind;
         if (e.kind == K::Down) {
@@ -31,7 +40,7 @@ void Input::BeginFrame() {
         }
     }
     if (!touches_.empty()) pointer_ = touches_.front().position;
-    queuedTouches_.clear();
+    queuedTouches_ = std::move(later);
     keysDown_ = std::move(queuedKeys_);
     queuedKeys_.clear();
 }

@@ -91,6 +91,15 @@ TEST_F(Events, AReleaseOverAnotherTargetIsNoTap) {
     EXPECT_TRUE(Journal().empty());
 }
 
+TEST_F(Events, AFingerThatLandsAndLiftsBetweenTwoFramesStillTaps) {
+    session->Down(0, 20, 20);
+    session->Up(0, 20, 20);
+    session->Frames(1);
+    EXPECT_TRUE(Journal().empty()) << "down in this frame, up in the next";
+    session->Frames(1);
+    EXPECT_EQ(Journal(), std::vector<std::string>{"Panel.Click(20,1116)"});
+}
+
 TEST_F(Events, MasksClipTaps) {
     // Masked spans x 270..570; only its part inside the window (x 270..370) takes taps.
     session->Tap(360, 268);  // inside the window and the target
