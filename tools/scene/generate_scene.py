@@ -36,7 +36,6 @@ DIM = "#0b0e1ac0"
 TILE = "#eadcc0"
 CLEAR = "#00000000"
 
-LOG_CALLS = [("/Canvas/LogPanel", "Show")]
 CLICK_SOUND = {"target": "/PlayButtonAudio", "method": "Play", "component": "AudioSource"}
 LABEL_KEYS = []  # every LocalizationText key of the scene and the templates, in order
 
@@ -94,11 +93,8 @@ def image(sprite=None, color=None, raycast=None):
     return c
 
 
-def text(value, size=24, color=INK, align="MiddleCenter", wrap=None):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
-    if wrap is not None:
-        c["wrap"] = wrap
-    return c
+def text(value, size=24, color=INK, align="MiddleCenter"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
 
 
 def label(name, key, r, size=24, color=INK, align="MiddleCenter", nobreak=False):
@@ -110,27 +106,23 @@ def label(name, key, r, size=24, color=INK, align="MiddleCenter", nobreak=False)
     return node(name, r, comps)
 
 
-def field(name, r, size=24, color=INK, align="MiddleCenter", value=""):
+def field(name, r, size=24, color=INK, align="MiddleCenter"):
     """A text the game writes (titles, counters, content): no translation."""
-    return node(name, r, [text(value, size, color, align)])
+    return node(name, r, [text("", size, color, align)])
 
 
-def button(name, r, sprite=None, key=None, calls=(), size=26, color=CREAM, extra=(), children=(), art_color=None):
+def button(name, r, sprite=None, key=None, calls=(), size=26, color=CREAM, children=(), art_color=None):
     """A button with the click sound; `calls` are scene bindings [(target, method)], the code binds
     the rest. A pill button's label is its child "Text"."""
     onclick = [CLICK_SOUND] + [{"target": t, "method": m} for t, m in calls]
     kids = list(children)
     if key:
         kids.append(label("Text", key, stretch(8), size, color, nobreak=True))
-    return node(name, r, [image(sprite, art_color), {"type": "Button", "onClick": onclick}] + list(extra), kids)
+    return node(name, r, [image(sprite, art_color), {"type": "Button", "onClick": onclick}], kids)
 
 
 def pill(name, pos, key, colour="orange", width=240, height=64, calls=(), size=26):
     return button(name, rect((width, height), pos), "Texture/ui/btn_" + colour, key, calls, size)
-
-
-def icon_button(name, pos, sprite, size=(60, 60), calls=()):
-    return button(name, rect(size, pos), sprite, calls=calls)
 
 
 def panel(name, component, children, dim=None, fields=None, sprite=None):
@@ -142,25 +134,23 @@ def panel(name, component, children, dim=None, fields=None, sprite=None):
     return node(name, stretch(), comps, children)
 
 
-def block(name, children, size=(640, 1136), pos=(0, 0), components=()):
-    """The fixed design block in the middle of a panel."""
-    return node(name, rect(size, pos), components, children)
+def block(name, children):
+    """The fixed 640 x 1136 design block in the middle of a panel."""
+    return node(name, rect((640, 1136)), [], children)
 
 
-def backdrop(name="Backdrop"):
-    return node(name, stretch(), [image("Texture/ui/screen_bg", raycast=True)])
+def backdrop():
+    """The screen's background picture, stretched over the whole screen; it takes stray taps."""
+    return node("Backdrop", stretch(), [image("Texture/ui/screen_bg", raycast=True)])
 
 
-def scroll_view(name, r, spacing, content_width=None, well=None, children=()):
+def scroll_view(name, r, spacing, content_width, children=()):
     """A vertical scroll view "<name>/Viewport/Content" whose content stacks the entries copied
-    into it."""
-    content_r = rect((0, 0), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)) if content_width is None \
-        else top_row((content_width, 0))
-    content = node("Content", content_r, [{"type": "ListLayout", "spacing": spacing}])
+    into it, `spacing` apart, and grows with them."""
+    content = node("Content", top_row((content_width, 0)), [{"type": "ListLayout", "spacing": spacing}])
     viewport = node("Viewport", stretch(), [{"type": "Mask", "showMaskGraphic": False}, image(color=CLEAR)], [content])
-    comps = ([image(color=well)] if well else []) + [
-        {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport"}]
-    return node(name, r, comps, [viewport] + list(children))
+    scroll = {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport"}
+    return node(name, r, [scroll], [viewport] + list(children))
 
 
 def text_view(name, r, field_name, size, color=INK):
@@ -286,7 +276,7 @@ def game_panel():
         window,
         top_icon("BackBtn", -256, "Texture/ui/icon_back", "game_back"),
         # No operation of the game opens the log: this control of the scene does.
-        top_icon("LogBtn", -164, "Texture/ui/icon_list", "game_log", LOG_CALLS),
+        top_icon("LogBtn", -164, "Texture/ui/icon_list", "game_log", [("/Canvas/LogPanel", "Show")]),
         top_icon("HintBtn", 68, "Texture/ui/icon_hint", "game_hint"),
         top_icon("QuestionBtn", 162, "Texture/ui/icon_question", "game_question"),
         top_icon("ConfigBtn", 256, "Texture/ui/icon_settings", "game_settings"),
@@ -404,7 +394,7 @@ def result_panel():
         label("Title", "result_title", rect((400, 44), (0, 440)), 34, ACCENT),
         node("Frame", rect((412, 312), (0, 250)), [image(color="#6e4430", raycast=False)]),
         node("RightImage", rect((400, 300), (0, 250)), [image(raycast=False)]),
-        text_view("ShowText", rect((500, 270), (0, -55)), "Text", 21),
+        text_view("ShowText", rect((500, 262), (0, -64)), "Text", 21),
         pill("ListBtn", (-184, -250), "result_list", "blue", 170),
         pill("ShareBtn", (0, -250), "result_share", "grey", 170),
         pill("NextBtn", (184, -250), "result_next", "orange", 170)])
