@@ -47,6 +47,16 @@ void Expect(const std::vector<std::string>& w, std::size_t n, const char* usage)
     if (w.size() != n) throw ScriptError(std::string("usage: ") + usage);
 }
 
+// A target is the rest of the line after its command: panel child paths may hold spaces
+// ("ChoiceLevelPanel:Stage Scroll View/Viewport/Content").
+std::string TargetOf(const std::string& line, const std::string& command, const char* usage) {
+    std::size_t at = line.find(command) + command.size();
+    std::size_t begin = line.find_first_not_of(" \t", at);
+    if (begin == std::string::npos) throw ScriptError(std::string("usage: ") + usage);
+    std::size_t end = line.find_last_not_of(" \t");
+    return line.substr(begin, end - begin + 1);
+}
+
 }  // namespace
 
 engine::GameObject* ResolveTarget(Session& session, const std::string& target) {
@@ -84,8 +94,7 @@ bool ScriptDriver::RunLine(const std::string& raw) {
         Expect(w, 3, "tap X Y");
         s.Tap(Number(w[1]), Number(w[2]));
     } else if (cmd == "tap-object") {
-        Expect(w, 2, "tap-object TARGET");
-        engine::Vec2 c = s.ScreenCentre(*ResolveTarget(s, w[1]));
+        engine::Vec2 c = s.ScreenCentre(*ResolveTarget(s, TargetOf(line, cmd, "tap-object TARGET")));
         s.Tap(c.x, c.y);
     } else if (cmd == "tap-picture") {
         Expect(w, 3, "tap-picture X Y");
@@ -111,13 +120,12 @@ bool ScriptDriver::RunLine(const std::string& raw) {
         Expect(w, 1, "reward");
         Reward(s);
     } else if (cmd == "text") {
-        Expect(w, 2, "text TARGET");
-        auto* t = ResolveTarget(s, w[1])->GetComponent<engine::Text>();
-        if (!t) throw ScriptError("target \"" + w[1] + "\" has no text");
+        std::string target = TargetOf(line, cmd, "text TARGET");
+        auto* t = ResolveTarget(s, target)->GetComponent<engine::Text>();
+        if (!t) throw ScriptError("target \"" + target + "\" has no text");
         out_ << nlohmann::ordered_json{{"text", t->text()}}.dump() << std::endl;
     } else if (cmd == "dump") {
-        if (w.size() > 2) throw ScriptError("usage: dump [TARGET]");
-        out_ << (w.size() == 2 ? DumpObject(s, *ResolveTarget(s, w[1])) : DumpScene(s)).dump() << std::endl;
+        out_ << (w.size() >= 2 ? DumpObject(s, *ResolveTarget(s, TargetOf(line, cmd, "dump [TARGET]"))) : DumpScene(s)).dump() << std::endl;
     } else if (cmd == "state") {
         Expect(w, 1, "state");
         out_ << StateReport(s).dump() << std::endl;

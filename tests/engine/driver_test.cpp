@@ -13,7 +13,8 @@ protected:
     void SetUp() override {
         folder.Write("Scenes/Main.json", R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
           {"name": "Btn", "rect": {"sizeDelta": [100, 50]}, "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "/Log", "method": "Ping"}]}],
-           "children": [{"name": "Label", "rect": {}, "components": [{"type": "Text", "text": "你好"}]}]}]},
+           "children": [{"name": "Label", "rect": {}, "components": [{"type": "Text", "text": "你好"}]}]},
+          {"name": "Scroll View", "rect": {}, "components": [{"type": "Text", "text": "spaced"}]}]},
           {"name": "Log", "components": [{"type": "Recorder"}]}]})");
         session = folder.Open();
         session->Start();
@@ -60,6 +61,10 @@ TEST_F(Driver, BadLinesNameTheLineAndStopTheRun) {
         {"frames -2\n", "t.txt:1: not a frame count"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.script).rfind(c.error, 0), 0u) << ErrorOf(c.script);
+}
+
+TEST_F(Driver, TargetsMayHoldSpaces) {
+    EXPECT_EQ(Run("text /Canvas/Scroll View  \n"), "{\"text\":\"spaced\"}\n");
 }
 
 TEST_F(Driver, QuitEndsTheRun) {
