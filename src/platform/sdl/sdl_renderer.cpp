@@ -76,8 +76,13 @@ void SdlRenderer::DrawTextured(SDL_Texture* texture, const Point (&corners)[4], 
 
     if (auto copy = PlaceAxisAligned(out)) {
         if (!texture) {
+            // A plain colour fills what the corners cover; copy->dst is the rectangle before
+            // its quarter turns, which only a texture copy applies.
+            float x0 = out[0].x, x1 = out[0].x, y0 = out[0].y, y1 = out[0].y;
+            for (const SDL_FPoint& p : out) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            const SDL_FRect area{x0, y0, x1 - x0, y1 - y0};
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &copy->dst);
+            SDL_RenderFillRectF(renderer_, &area);
             return;
         }
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
