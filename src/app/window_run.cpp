@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/desktop_loop.h"
+#include "app/deferred_audio.h"
 #include "app/desktop_window.h"
 #include "app/first_frame_report.h"
 #include "app/loop_clock.h"
@@ -95,12 +96,13 @@ int RunWindow(const CommandLine& c) {
     }
     try {
         DesktopWindow window("Pinpoint", c.width, c.height, c.fullscreen);
-        platform::SdlAudioDevice audio;  // outlives the session, whose sources it plays
+        // Outlives the session, whose sources it plays; opened after the first frame.
+        DeferredAudio audio([] { return std::make_unique<platform::SdlAudioDevice>(); });
         Session session(WindowSessionOptions(c, save, audio));
         session.Start();
         platform::SdlRenderer drawer(window.renderer());
         if (c.reportFirstFrame) ArmFirstFrameReport();
-        FirstFrameReporter renderer(drawer);
+        FirstFrameReporter renderer(drawer, [&audio] { audio.Open(); });
         if (c.exitAfter > 0) SDL_AddTimer(Uint32(c.exitAfter * 1000), PushQuit, nullptr);
         SdlLoopClock clock;
         LoopOptions options;
