@@ -4,6 +4,7 @@
 #include "core/core_probes.h"
 #include "core/ui_game_manager.h"
 #include "engine/log.h"
+#include "support/level_fixture.h"
 
 namespace core_probe {
 
@@ -48,15 +49,7 @@ json CaseJson(int caseId, int stages) {
 }
 
 void WriteCases(testing_support::ContentFolder& folder, const std::vector<int>& stagesPerCase) {
-    json entries = json::array();
-    for (std::size_t i = 0; i < stagesPerCase.size(); ++i) {
-        int id = int(i) + 1;
-        std::string path = "Json/Case/Case" + std::to_string(id);
-        entries.push_back({{"stageId", id}, {"CnStagePath", path}, {"sectionNum", stagesPerCase[i]}});
-        folder.Write("Resources/" + path + ".json", CaseJson(id, stagesPerCase[i]).dump());
-    }
-    json index = {{"stageNum", int(stagesPerCase.size())}, {"stage", entries}};
-    folder.Write("Resources/Json/StageNum/StageConfig.json", index.dump());
+    testing_support::WriteLevelIndex(folder, stagesPerCase, CaseJson);
 }
 
 void GameTest::SetUp() {

@@ -9,6 +9,7 @@
 #include "platform/java_bridge.h"
 #include "platform/settings_store.h"
 #include "play_stand_ins.h"
+#include "support/level_fixture.h"
 
 namespace play_test {
 
@@ -44,21 +45,15 @@ static json CaseJson(int caseId, int stages) {
 }
 
 void WriteCases(testing_support::ContentFolder& folder, const std::vector<int>& stagesPerCase) {
-    json entries = json::array();
-    for (std::size_t i = 0; i < stagesPerCase.size(); ++i) {
-        int id = int(i) + 1;
-        std::string path = "Json/Case/Case" + std::to_string(id);
-        entries.push_back({{"stageId", id}, {"CnStagePath", path}, {"sectionNum", stagesPerCase[i]}});
-        folder.Write("Resources/" + path + ".json", CaseJson(id, stagesPerCase[i]).dump());
+    testing_support::WriteLevelIndex(folder, stagesPerCase, CaseJson);
+    for (std::size_t i = 0; i < stagesPerCase.size(); ++i)
         for (int st = 1; st <= stagesPerCase[i]; ++st) {
-            std::string stage = "C" + std::to_string(id) + "S" + std::to_string(st);
+            std::string stage = "C" + std::to_string(i + 1) + "S" + std::to_string(st);
             folder.WritePicture("Resources/Texture/Image/illust/" + stage + ".png", 6, 8);
             for (int q = 1; q <= 4; ++q)
                 folder.WritePicture("Resources/Texture/Image/answer/" + stage + "Q" + std::to_string(q) + ".png", 4, 4);
         }
-    }
     folder.Write("Resources/English.txt", "Back=Back\n");
-    folder.Write("Resources/Json/StageNum/StageConfig.json", json{{"stageNum", int(stagesPerCase.size())}, {"stage", entries}}.dump());
 }
 
 // Notes every call that reaches the activity with the watched panels shown at that moment.
