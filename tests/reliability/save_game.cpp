@@ -1,6 +1,7 @@
 #include "reliability/save_game.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +79,11 @@ void ForwardLog(int fd) {
 
 [[noreturn]] void PlayAndSave(testing_support::ContentFolder& folder, const ChildOptions& options, int fd) {
     if (options.dropPrivileges && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(91);
+    if (options.fileSizeLimit >= 0) {
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+        rlimit limit{rlim_t(options.fileSizeLimit), rlim_t(options.fileSizeLimit)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(93);
+    }
     engine::Log::Get().echo = false;
     GameDataManager::Instance().jsonDataList.clear();
     app::SessionOptions o;

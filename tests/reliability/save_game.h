@@ -33,6 +33,7 @@ struct ChildOptions {
     std::filesystem::path saveDir;
     int saves = -1;             // frames that save, then a normal exit; -1: until killed
     bool dropPrivileges = false;  // run as nobody, so that permission bits bind even for root
+    long fileSizeLimit = -1;      // bytes any file may grow to (RLIMIT_FSIZE); -1: no limit
 };
 
 // Starts the child; returns its pid and sets *reportFd to the pipe's reading end.

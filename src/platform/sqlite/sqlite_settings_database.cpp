@@ -31,6 +31,14 @@ std::filesystem::path WithSuffix(std::filesystem::path path, const std::string& 
     return path;
 }
 
+bool LogOfEmptyFile(const std::filesystem::path& path) {
+    constexpr std::uintmax_t kLogHeader = 32;  // a log of no frames is this long
+    std::error_code ec, logEc;
+    auto size = std::filesystem::file_size(path, ec);
+    auto logSize = std::filesystem::file_size(WithSuffix(path, "-wal"), logEc);
+    return !ec && !logEc && size == 0 && logSize > kLogHeader;
+}
+
 // The files SQLite keeps next to a database; they belong to it and move with it.
 constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
 
@@ -38,6 +46,13 @@ constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
 
 SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& path) {
     Opened out;
+    // A file cut to nothing beside a log of frames (a copy or a disk that lost the file's blocks):
+    // SQLite would take it for a new database and drop the log, every setting lost without a word.
+    if (LogOfEmptyFile(path)) {
+        out.damaged = true;
+        out.error = "the file is empty but its write-ahead log is not";
+        return out;
+    }
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Handle db(raw);  // closes even a failed open
