@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "app/desktop_loop.h"
 #include "app/deferred_audio.h"
 #include "app/desktop_window.h"
+#include "app/frame_cpu_clock.h"
 #include "app/first_frame_report.h"
 #include "app/loop_clock.h"
 #include "app/session.h"
@@ -104,7 +106,10 @@ int RunWindow(const CommandLine& c) {
         if (c.reportFirstFrame) ArmFirstFrameReport();
         FirstFrameReporter renderer(drawer, [&audio] { audio.Open(); });
         if (c.exitAfter > 0) SDL_AddTimer(Uint32(c.exitAfter * 1000), PushQuit, nullptr);
-        SdlLoopClock clock;
+        SdlLoopClock wallClock;
+        std::optional<FrameCpuClock> probe;
+        if (const char* file = std::getenv("PINPOINT_FRAME_TIMES"); file && *file) probe.emplace(wallClock, file);
+        LoopClock& clock = probe ? static_cast<LoopClock&>(*probe) : wallClock;
         LoopOptions options;
         options.forceRedraw = c.forceRedraw || EnvironmentFlag("PINPOINT_FORCE_REDRAW");
         options.vsync = window.vsync();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/frame_cpu_clock.h"
 #include "app/frame_probe.h"
 #include "engine/game_object.h"
 #include "support/content_folder.h"
@@ -83,6 +84,38 @@ TEST(FrameProbe, ReportsFramesDrawingsAndThePicturesOnScreen) {
     ASSERT_EQ(report["cachedPictures"].size(), 1u);
     EXPECT_NE(report["cachedPictures"][0].get<std::string>().find("clue.png"), std::string::npos);
     EXPECT_GT(report["peakRssKb"].get<long>(), 0);
+}
+
+// A clock whose time stands still and whose waits return at once.
+struct StillClock : app::LoopClock {
+    std::vector<std::string> calls;
+    double Now() override { return 5; }
+    void Sleep(double s) override { calls.push_back("sleep " + std::to_string(int(s * 1000))); }
+    bool WaitForEvent(double s) override {
+        calls.push_back("wait " + std::to_string(int(s * 1000)));
+        return true;
+    }
+};
+
+TEST(FrameCpuClock, NotesEveryFrameTheWindowRanAndPassesTheRestOn) {
+    testing_support::ContentFolder folder;
+    const std::string file = (folder.root() / "window.json").string();
+    StillClock inner;
+    {
+        app::FrameCpuClock clock(inner, file);
+        EXPECT_EQ(clock.Now(), 5);
+        clock.Sleep(0.010);         // after a frame
+        EXPECT_TRUE(clock.WaitForEvent(0.5));  // idle: no frame
+        clock.Sleep(0.016);
+    }
+    EXPECT_EQ(inner.calls, (std::vector<std::string>{"sleep 10", "wait 500", "sleep 16"}));
+    nlohmann::json report = nlohmann::json::parse(std::ifstream(file));
+    ASSERT_EQ(report["windowFrames"].size(), 2u);
+    for (auto& f : report["windowFrames"]) {
+        EXPECT_GT(f[0].get<double>(), 0) << "the monotonic clock at the frame's start";
+        EXPECT_GE(f[1].get<double>(), 0);
+    }
+    EXPECT_LE(report["windowFrames"][0][0].get<double>(), report["windowFrames"][1][0].get<double>());
 }
 
 }  // namespace
