@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/json_file.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -87,8 +89,7 @@ std::shared_ptr<const nlohmann::json> Resources::LoadTemplate(const std::string&
     if (auto it = templates_.find(path); it != templates_.end()) return it->second;
     auto text = ReadFile(Locate(path, {".json"}));
     if (!text) return nullptr;
-    auto tree = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text, nullptr, false));
-    if (tree->is_discarded()) throw std::runtime_error(Locate(path, {".json"}).string() + ": not valid JSON");
+    auto tree = std::make_shared<const nlohmann::json>(ParseJson(*text, Locate(path, {".json"}).string()));
     templates_[path] = tree;
     return tree;
 }

@@ -28,7 +28,7 @@ public:
 
     std::optional<std::string> LoadText(const std::string& path);
     std::shared_ptr<const Sprite> LoadSprite(const std::string& path);
-    // A template's JSON tree (parsed once, then cached); nullptr when missing.
+    // A template's JSON tree (parsed once, then cached); nullptr when missing, JsonError when broken.
     std::shared_ptr<const nlohmann::json> LoadTemplate(const std::string& path);
     // The file behind a resource path, with any of the extensions tried; empty when missing.
     std::filesystem::path Locate(const std::string& path, const std::vector<std::string>& extensions) const;

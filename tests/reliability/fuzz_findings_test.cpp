@@ -35,6 +35,12 @@ bool AnyContains(const json& lines, const std::string& part) {
     return false;
 }
 
+// `head`, then arrays nested `depth` deep, then `tail`: printing or walking such a tree recursed
+// once a level, past the end of the stack.
+std::string Nested(const std::string& head, int depth, const std::string& tail) {
+    return head + std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']') + tail;
+}
+
 class BrokenLevelFiles : public core_probe::GameTest {};
 
 // A value of the wrong kind is quoted, cut to 40 bytes; the cut fell inside a Chinese character.
@@ -51,6 +57,8 @@ TEST_F(BrokenLevelFiles, AreReportedInLinesTheDriverCanPrint) {
         {"GBK bytes", "{\"stage\": [{\"stageId\": 1, \"stageName\": \"\xb5\xda\xd2\xbb\xd5\xc2\"}]}", "Json/Case/Case2: line 1, column "},
         {"UTF-8 cut short", "{\"stage\": [{\"stageName\": \"\xe6\x89,\"}]}", "Json/Case/Case2: line 1, column "},
         {"number past a double", R"({"stage": [{"stageId": 1e999}]})", "Json/Case/Case2: "},
+        {"nested a hundred thousand deep", Nested(R"({"stage": [{"stageName": )", 100000, "}]}"),
+         "Json/Case/Case2: line 1, column 535: nested deeper than 512 levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,17 +96,18 @@ HeadlessRun Headless(testing_support::ContentFolder& folder, const std::string& 
 // Both escaped the loader as other exceptions, which ended the driver by std::terminate.
 TEST(BrokenSceneFiles, StopTheDriverWithASceneErrorNamingTheFile) {
     struct Case {
-        const char* scene;
+        std::string scene;
         const char* place;
         const char* reason;
     };
     const Case cases[] = {
         {R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})", "Main.json: ", "number overflow"},
         {R"({"objects": [{"name": "A", "children": [{"template": "Prefab/Broken"}]}]})", "Main.json: /objects/0/children/0/template: ",
-         "Broken.json: not valid JSON"},
+         "Broken.json: line 1, column "},
+        {Nested(R"({"objects": [{"name": )", 100000, "}]}"), "Main.json: line 1, column 532: ", "nested deeper than 512 levels"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.scene);
+        SCOPED_TRACE(c.scene.substr(0, 80));
         testing_support::ContentFolder folder;
         folder.Write("Scenes/Main.json", c.scene);
         folder.Write("Resources/Prefab/Broken.json", R"({"name": "Broken", "components": [)");
