@@ -1,0 +1,177 @@
+// The shipped demo played by the real game binary from launch to the end panel, in two runs on
+// one save folder: tests/e2e/demo_part1.txt stops in the middle of case 2, demo_part2.txt starts
+// again where the first run saved, switches the language and plays to the end.
+// tools/e2e/make_demo_script.py writes both scripts and demo_expect.json, the checkpoint that
+// each `state`, `dump` and `text` line of a run must meet, in output order.
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/content_folder.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::string kDir = std::string(PINPOINT_TEST_DIR) + "/e2e/";
+
+json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    return json::parse(in);
+}
+
+struct Run {
+    int status = -1;            // exit status; -1 when it ended by a signal
+    std::vector<json> lines;    // standard output, one JSON object a line
+    std::string diagnostics;    // standard error
+};
+
+// `pinpoint --headless` on a script over the shipped content, saving into `save`.
+Run Play(const std::string& script, const std::filesystem::path& save) {
+    const std::string errors = (save.parent_path() / "stderr.txt").string();
+    const std::string command = "'" + std::string(PINPOINT_BINARY) + "' --headless --system-language English --script '" +
+                                kDir + script + "' --save '" + save.string() + "' 2>'" + errors + "'";
+    Run run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) run.lines.push_back(json::parse(line));
+    std::ifstream err(errors);
+    run.diagnostics.assign(std::istreambuf_iterator<char>(err), {});
+    return run;
+}
+
+// The node at `path` ("Stage1/Section2") below a dumped node; null when there is none.
+const json* Below(const json& node, const std::string& path) {
+    const json* at = &node;
+    std::istringstream parts(path);
+    for (std::string name; std::getline(parts, name, '/');) {
+        const json* found = nullptr;
+        for (const json& child : (*at)["children"])
+            if (child["name"] == name) found = &child;
+        if (!found) return nullptr;
+        at = found;
+    }
+    return at;
+}
+
+std::vector<int> Position(const json& cursor) { return {cursor["json"], cursor["stage"], cursor["section"]}; }
+
+std::vector<std::string> ShownPanels(const json& state) {
+    std::vector<std::string> shown;
+    for (const auto& [name, isShow] : state["panels"].items())
+        if (isShow.get<bool>() && name != "StartImage") shown.push_back(name);  // the splash stays shown, faded out
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+void CheckState(const json& got, const json& want) {
+    EXPECT_EQ(ShownPanels(got), want["shown"].get<std::vector<std::string>>());
+    EXPECT_EQ(Position(got["cursor"]), want["cursor"].get<std::vector<int>>()) << "cursor";
+    EXPECT_EQ(Position(got["max"]), want["max"].get<std::vector<int>>()) << "max";
+    EXPECT_EQ(got["solved"], want["solved"]);
+    EXPECT_EQ(got["errors"], json::array());
+    // Fields that a checkpoint names only where they matter.
+    auto optional = [&want](const char* key, const json& value) {
+        if (want.contains(key)) {
+            EXPECT_EQ(value, want[key]) << key;
+        }
+    };
+    optional("language", got["language"]);
+    optional("table", got["table"]);
+    optional("redPoint", got["picture"]["redPoint"]);
+    optional("over", got["prefs"].value("Over", json(0)));
+    const json prefs = want.value("prefs", json::object());
+    for (const auto& [key, value] : prefs.items()) EXPECT_EQ(got["prefs"][key], value) << key;
+}
+
+// The lock cover (or solved mark) of each entry named in `marks`, against the expected flag.
+void CheckMarks(const json& got, const json& marks, const char* mark) {
+    for (const auto& [entry, expected] : marks.items()) {
+        const json* shown = Below(got, entry + "/" + mark);
+        ASSERT_NE(shown, nullptr) << entry;
+        EXPECT_EQ((*shown)["active"], expected) << entry << " " << mark;
+    }
+}
+
+void CheckDump(const json& got, const json& want) {
+    if (want.contains("active")) {
+        EXPECT_EQ(got["active"], want["active"]);
+    }
+    if (want.contains("text")) {
+        EXPECT_EQ(got.value("text", ""), want["text"]);
+    }
+    if (want.contains("locks")) CheckMarks(got, want["locks"], "LockImage");
+    if (want.contains("solved")) CheckMarks(got, want["solved"], "PrefectImage");
+}
+
+// Every output line of `run` against its checkpoint.
+void CheckRun(const Run& run, const json& checks) {
+    EXPECT_EQ(run.status, 0) << run.diagnostics;
+    ASSERT_EQ(run.lines.size(), checks.size()) << run.diagnostics;
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const json &want = checks[i], &got = run.lines[i];
+        SCOPED_TRACE("checkpoint " + std::to_string(i) + ": " + want["name"].get<std::string>());
+        if (want["line"] == "state") {
+            ASSERT_TRUE(got.contains("panels")) << got.dump();
+            CheckState(got, want);
+        } else if (want["line"] == "dump") {
+            ASSERT_TRUE(got.contains("children")) << got.dump();
+            CheckDump(got, want);
+        } else {
+            EXPECT_EQ(got, json({{"text", want["text"]}}));
+        }
+    }
+}
+
+TEST(DemoPlaythrough, PlaysTheShippedCasesToTheEndAcrossARestartAndALanguageSwitch) {
+    const json expect = ReadJson(kDir + "demo_expect.json");
+    testing_support::ContentFolder folder;  // only a fresh temporary folder: the content is the shipped one
+    const auto save = folder.saveDir();
+
+    {
+        SCOPED_TRACE("part 1: first launch to the middle of case 2");
+        CheckRun(Play("demo_part1.txt", save), expect["part1"]);
+    }
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("part 2: second launch on the same save folder to the end panel");
+        CheckRun(Play("demo_part2.txt", save), expect["part2"]);
+    }
+}
+
+// The checkpoints cover what the playthrough promises, so a regenerated script cannot quietly
+// drop a part of it.
+TEST(DemoPlaythrough, CheckpointsCoverEveryQuestionAndEveryRoute) {
+    const json expect = ReadJson(kDir + "demo_expect.json");
+    int answers = 0;
+    std::vector<std::string> names;
+    for (const char* part : {"part1", "part2"})
+        for (const json& check : expect[part]) {
+            names.push_back(check["name"]);
+            if (check["name"] == "answer text") ++answers;
+        }
+    auto has = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+    EXPECT_EQ(answers, expect["questions"].get<int>()) << "every question's answer is shown once";
+    for (const char* route : {"wrong spot", "wrong panel", "retry", "after the video", "stage select", "locks",
+                              "locked entry", "question list", "second launch: start screen", "reloaded", "end"})
+        EXPECT_TRUE(has(route)) << route;
+    EXPECT_EQ(expect["part2"][0]["cursor"], expect["part1"].back()["cursor"]) << "the second run resumes where the first stopped";
+    const std::string all = std::to_string(expect["questions"].get<int>());
+    EXPECT_EQ(expect["part2"].back()["text"], all + "/" + all) << "the stage select counts every question solved";
+}
+
+}  // namespace

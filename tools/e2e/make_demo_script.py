@@ -1,0 +1,418 @@
+#!/usr/bin/env python3
+"""Writes the demo playthrough: two driver scripts that play the shipped cases from launch to the
+end panel through the real scene and real taps, and the checkpoints the end-to-end test expects.
+
+    tests/e2e/demo_part1.txt   launch, the first case with a retried wrong answer and an answer
+                               through the rewarded video, a look at the stage select, then a
+                               stop in the middle of case 2 (the process ends there)
+    tests/e2e/demo_part2.txt   a second launch on the same save folder: the resumed cursor, the
+                               stage select again, a language switch through the settings panel
+                               (the scene reloads), then every question left up to the end panel
+    tests/e2e/demo_expect.json what every `state` and `dump` line of each part must show
+
+Every question is answered at its answer point, read from the level files through the level
+index. The expected cursor, maxima, solved counter and stage locks come from a small model of the
+progress rules below (the cursor setters and the rebuild of the marks at start), so the test
+compares the game against an independent account of where the player should be.
+
+    tools/e2e/make_demo_script.py              write the three files under tests/e2e/
+    tools/e2e/make_demo_script.py --check      fail when they are out of date
+    tools/e2e/make_demo_script.py --shots DIR  write both scripts into DIR with a screenshot of
+                                               every screen (DIR/NN-name.png), for looking at
+"""
+
+import argparse
+import json
+import math
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+DATA = ROOT / "data"
+OUT = ROOT / "tests" / "e2e"
+
+SECTIONS_PER_STAGE = 4
+PICTURE_HALF = (300, 400)  # the clue picture's half size in picture units at zoom 1
+TOLERANCE = 50             # closer than this to the answer point is right
+JUDGE_WAIT = 1.1           # the verdict opens one second after the answer button
+SETTLE = 0.5               # panel fades are over after this
+
+
+# ---- content ----------------------------------------------------------------------------------
+
+def load_cases():
+    """The level files in index order: a list of cases, each a list of stages, each a list of
+    (name, answer_x, answer_y, answer text) for its sections in id order."""
+    index = json.loads((DATA / "Resources" / "Json" / "StageNum" / "StageConfig.json").read_text("utf-8"))
+    cases = []
+    for entry in index["stage"][:index["stageNum"]]:
+        level = json.loads((DATA / "Resources" / (entry["EnStagePath"] + ".json")).read_text("utf-8"))
+        stages = sorted(level["stage"], key=lambda s: s["stageId"])[:entry["sectionNum"]]
+        case = []
+        for stage in stages:
+            sections = sorted(stage["section"], key=lambda q: q["sectionId"])
+            if [q["sectionId"] for q in sections] != list(range(1, SECTIONS_PER_STAGE + 1)):
+                sys.exit(f"{entry['EnStagePath']}: stage {stage['stageId']} needs sections 1 to 4")
+            case.append([(q["sectionName"], q["answer_x"], q["answer_y"], q["answer"]) for q in sections])
+        cases.append(case)
+    return cases
+
+
+def wrong_spot(x, y):
+    """A picture point well inside the picture and far from the answer point (x, y)."""
+    spot = (-200 if x > 0 else 200, -250 if y > 0 else 250)
+    assert math.dist(spot, (x, y)) > 3 * TOLERANCE
+    return spot
+
+
+# ---- the progress rules -----------------------------------------------------------------------
+
+class Progress:
+    """Where the player is: the cursor (case, stage, section), the maxima, the solved and open
+    marks and the stage select's solved counter, as the game's rules move them."""
+
+    def __init__(self, cases, saved=None, over=False):
+        self.cases = cases
+        self.cursor = list(saved["cursor"]) if saved else [1, 1, 1]
+        self.max = list(saved["max"]) if saved else [1, 1, 1]
+        self.over = over
+        self.solved = set()   # (case, stage, section) marked solved
+        self.open = set()     # (case, stage) open in the stage select
+        self.playable = set() # (case, stage, section) open in the stage's question list
+        self.open_level()
+        self.right = len(self.solved)
+
+    def open_level(self):
+        """The marks rebuilt from the maxima at every load of the scene."""
+        mj, ms, mq = self.max
+        for j, case in enumerate(self.cases, 1):
+            if j > mj:
+                break
+            for s in range(1, len(case) + 1):
+                if j < mj or s < ms:
+                    self.open.add((j, s))
+                    self.playable.update((j, s, q) for q in range(1, SECTIONS_PER_STAGE + 1))
+                    self.solved.update((j, s, q) for q in range(1, SECTIONS_PER_STAGE + 1))
+                elif s == ms:
+                    self.open.add((j, s))
+                    for q in range(1, min(mq, SECTIONS_PER_STAGE) + 1):
+                        self.playable.add((j, s, q))
+                        if q < mq or self.over:
+                            self.solved.add((j, s, q))
+
+    def set_case(self, v):
+        self.cursor[0] = max(v, 1)
+        if self.cursor[0] > self.max[0]:
+            self.max[0], self.max[1] = self.cursor[0], 1
+
+    def set_stage(self, v):
+        stages = len(self.cases[self.cursor[0] - 1])
+        v = max(v, 1)
+        if v > stages:
+            if self.cursor[0] == 1:
+                self.max[2] += 1
+            self.set_case(self.cursor[0] + 1)
+            v = 1
+        self.cursor[1] = v
+        if v > self.max[1] and self.cursor[0] == self.max[0]:
+            self.max[1], self.max[2] = v, 1
+
+    def set_section(self, v):
+        """Returns whether the move went on to a new stage (the stage intro opens)."""
+        v = max(v, 1)
+        new_stage = v > SECTIONS_PER_STAGE
+        if new_stage:
+            self.set_stage(self.cursor[1] + 1)
+            self.open.add(tuple(self.cursor[:2]))
+            self.playable.add((*self.cursor[:2], 1))
+            v = 1
+        self.cursor[2] = v
+        if v > self.max[2] and self.cursor[1] == self.max[1]:
+            self.max[2] = v
+        return new_stage
+
+    def is_last(self):
+        j, s, q = self.cursor
+        return j == len(self.cases) and s == len(self.cases[-1]) and q == SECTIONS_PER_STAGE
+
+    def next(self):
+        """The result panel's next button: counts the section, then moves on or ends the game.
+        Returns "end", "stage" (a new stage begins) or "section"."""
+        key = tuple(self.cursor)
+        if key not in self.solved:
+            self.solved.add(key)
+            self.right += 1
+        if self.is_last():
+            self.over = True
+            return "end"
+        moved = "stage" if self.set_section(self.cursor[2] + 1) else "section"
+        self.playable.add(tuple(self.cursor))
+        return moved
+
+    def saved(self):
+        return {"cursor": list(self.cursor), "max": list(self.max)}
+
+    def total(self):
+        return sum(len(case) for case in self.cases) * SECTIONS_PER_STAGE
+
+
+# ---- the script ---------------------------------------------------------------------------------
+
+GAME_IMAGE = "GamePanel:UI/GameImageMask/GameImage"
+CONTENT = "ChoiceLevelPanel:Stage Scroll View/Viewport/Content"
+QUESTIONS = "ShowSectionQuestionPanel:Question Scroll View/Viewport/Content"
+CASE_PITCH = 684  # screen pixels from one case entry of the stage select to the next (640x1136)
+
+
+class Demo:
+    """One driver script and the checkpoints its `state` and `dump` lines must meet."""
+
+    def __init__(self, progress, shots=None, first_shot=1):
+        self.p = progress
+        self.shots = shots
+        self.shot_no = first_shot
+        self.lines = []
+        self.checks = []
+
+    def say(self, text):
+        self.lines += ["", "# " + text]
+
+    def do(self, *commands):
+        self.lines += commands
+
+    def tap(self, target, settle=SETTLE):
+        self.do(f"tap-object {target}", f"wait {settle}")
+
+    def shot(self, name):
+        if self.shots is not None:
+            self.do(f"screenshot {self.shots / f'{self.shot_no:02d}-{name}.png'}")
+        self.shot_no += 1
+
+    def state(self, name, shown, **extra):
+        """A `state` line: the cursor, maxima, counter and shown panels the model expects now."""
+        check = {"line": "state", "name": name, "cursor": list(self.p.cursor), "max": list(self.p.max),
+                 "solved": {"right": self.p.right, "all": self.p.total()}, "shown": sorted(shown)}
+        check.update(extra)
+        self.do("state")
+        self.checks.append(check)
+
+    def dump(self, target, name, **expect):
+        self.do(f"dump {target}")
+        self.checks.append({"line": "dump", "name": name, "target": target, **expect})
+
+    def text(self, target, name, text):
+        self.do(f"text {target}")
+        self.checks.append({"line": "text", "name": name, "text": text})
+
+    # -- screens --
+
+    def launch(self, name):
+        self.say("the splash hands over to the start screen after a second")
+        self.do("wait 2")
+        self.shot("start")
+        self.state(f"{name}: start screen", ["StartGamePanel"])
+
+    def start(self, tutorial):
+        """The start button: the game at the saved cursor, its question and, at a stage's first
+        question, the stage intro over them."""
+        self.say(f"start at case {self.p.cursor[0]}, stage {self.p.cursor[1]}, section {self.p.cursor[2]}")
+        self.tap("StartGamePanel:bg/StartBtn")
+        intro = self.p.cursor[2] == 1
+        shown = ["GamePanel", "QuestionPanel"] + (["StageStrart"] if intro else [])
+        self.state("started", shown)
+        self.dump("GamePanel:Tutorial", "tutorial", active=tutorial)
+        self.open_question(intro, tutorial)
+
+    def open_question(self, intro, tutorial=False):
+        """Gets from the question (and the stage intro over it) to the picture."""
+        if intro:
+            self.shot(f"intro-{self.p.cursor[0]}-{self.p.cursor[1]}")
+            self.tap("StageStrart")
+        self.shot("question-{}-{}-{}".format(*self.p.cursor))
+        self.tap("QuestionPanel:bg/ShowTextBG/CloseBtn")
+        if tutorial:
+            self.shot("tutorial")
+            self.tap("GamePanel:Tutorial")
+            self.dump("GamePanel:Tutorial", "tutorial closed", active=False)
+
+    def answer_at(self, spot, shot=None):
+        self.do(f"tap-picture {spot[0]} {spot[1]}")
+        if shot:
+            self.shot(shot)
+        self.do(f"tap-object {GAME_IMAGE}/AnswerBtn", f"wait {JUDGE_WAIT}")
+
+    def question(self, how="right"):
+        """One question from the picture to the next question: answered right at once, right after a
+        wrong answer and a retry ("retry"), or through the rewarded video ("video")."""
+        j, s, q = self.p.cursor
+        name, x, y, answer = self.p.cases[j - 1][s - 1][q - 1]
+        self.say(f"case {j}, stage {s}, section {q}: {name.splitlines()[-1]} at ({x}, {y})" +
+                 {"right": "", "retry": ", first a wrong spot and a retry", "video": ", through the video"}[how])
+        detail = how != "right"
+        if how in ("retry", "video"):
+            self.answer_at(wrong_spot(x, y), "wrong-spot" if detail else None)
+            self.shot("not-found")
+            self.state("wrong spot", ["GamePanel", "NotPanel"])
+            self.tap("NotPanel:CloseBtn")
+            self.shot("wrong")
+            self.state("wrong panel", ["GamePanel", "WrongPanel"])
+            if how == "retry":
+                self.tap("WrongPanel:AgainBtn")
+                self.state("retry", ["GamePanel", "QuestionPanel"])
+                self.open_question(False)
+        if how == "video":
+            self.tap("WrongPanel:VideoBtn")
+            self.shot("video")
+            self.do("reward", f"wait {SETTLE}")
+            self.state("after the video", ["GamePanel", "SolvePanel"])
+        else:
+            self.answer_at((x, y), f"marked-{j}-{s}-{q}")
+            if j == 1 and s == 1 and q == 1:
+                self.shot("right")
+            self.state("right", ["GamePanel", "RigthtPanel"], redPoint=None)
+            self.tap("RigthtPanel:CloseBtn")
+        self.shot(f"answer-{j}-{s}-{q}")
+        self.text("SolvePanel:ShowText/Viewport/Content/Text", "answer text", answer)
+        self.tap("SolvePanel:NextBtn")
+        moved = self.p.next()
+        if moved == "end":
+            self.shot("end")
+            self.state("end", ["GamePanel", "WaitPanel"], over=1)
+            return moved
+        intro = moved == "stage"
+        shown = ["GamePanel", "QuestionPanel"] + (["StageStrart"] if intro else [])
+        self.state("new stage" if intro else "next question", shown)
+        self.open_question(intro)
+        return moved
+
+    def stage_select(self, back_to_play=True):
+        """The stage select through the game's back button: the counter and every stage entry's
+        lock; then back into the current stage through its entry and its question list, or out
+        to the start screen."""
+        j, s, q = self.p.cursor
+        self.say("the stage select: solved counter and locks")
+        self.tap("GamePanel:UI/BackBtn")
+        self.shot("stage-select")
+        self.state("stage select", ["ChoiceLevelPanel"])
+        self.dump("ChoiceLevelPanel:RigthtNum/RightNumText", "counter", text=f"{self.p.right}/{self.p.total()}")
+        locks = {f"Stage{c}/Section{t}": (c, t) not in self.p.open
+                 for c, case in enumerate(self.p.cases, 1) for t in range(1, len(case) + 1)}
+        self.dump(CONTENT, "locks", locks=locks)
+        if j > 1:
+            # Scrolls the case list up until the current case sits where the first one was.
+            self.do(f"drag 320 800 320 {800 - (j - 1) * CASE_PITCH} 30", f"wait {SETTLE}")
+            self.shot("stage-select-scrolled")
+        # A locked entry does not open.
+        locked = next((e for e, closed in locks.items() if closed and e.startswith(f"Stage{j}/")), None)
+        if locked:
+            self.tap(f"{CONTENT}/{locked}")
+            self.state("locked entry", ["ChoiceLevelPanel"])
+        self.say("back into the current stage through its entry and question list")
+        self.tap(f"{CONTENT}/Stage{j}/Section{s}")
+        self.shot("stage-questions")
+        self.state("stage questions", ["ChoiceLevelPanel", "ShowSectionQuestionPanel"])
+        self.dump(QUESTIONS, "question list",
+                  locks={f"Question{t}": (j, s, t) not in self.p.playable for t in range(1, SECTIONS_PER_STAGE + 1)},
+                  solved={f"Question{t}": (j, s, t) in self.p.solved for t in range(1, SECTIONS_PER_STAGE + 1)})
+        self.tap(f"{QUESTIONS}/Question{q}")
+        shown = ["GamePanel", "QuestionPanel"] + (["StageStrart"] if q == 1 else [])
+        self.state("back in the stage", shown)
+        self.open_question(q == 1)
+
+    def switch_language(self, button, language, table):
+        """The settings panel's language button: the scene reloads, the splash and the start screen
+        come back, and the start button continues where the player was."""
+        self.say(f"language switch to {language}: the scene reloads")
+        self.tap("GamePanel:UI/ConfigBtn")
+        self.shot("settings")
+        self.state("settings", ["GamePanel", "ConfigPanel"])
+        self.tap(f"ConfigPanel:bg/IsConfigBG/{button}")
+        self.do("wait 2")
+        reloaded = Progress(self.p.cases, self.p.saved(), self.p.over)
+        self.p = reloaded
+        self.shot("reloaded")
+        self.state("reloaded", ["StartGamePanel"], language=language, table=table)
+        self.start(tutorial=False)
+
+    def play_until(self, stop):
+        """Plays right answers until `stop(progress)` holds or the game ends."""
+        while not stop(self.p):
+            if self.question() == "end":
+                return
+
+    def script(self, title):
+        return "\n".join([f"# {title}", "# Written by tools/e2e/make_demo_script.py from the shipped level files; do not edit."]
+                         + self.lines).strip() + "\n"
+
+
+def build(shots=None):
+    cases = load_cases()
+    if len(cases) < 2 or len(cases[1]) < 2:
+        sys.exit("the demo needs a second case of at least two stages")
+
+    # Part 1: the first launch on an empty save folder.
+    one = Demo(Progress(cases), shots)
+    one.launch("first launch")
+    one.start(tutorial=True)
+    one.question("right")
+    one.question("retry")
+    one.question("video")
+    one.play_until(lambda p: p.cursor[:2] != [1, 1])        # the rest of stage 1
+    one.stage_select()
+    one.play_until(lambda p: p.cursor == [2, 2, 3])         # on into case 2: two of its stage 2
+    one.say("the process ends here, in the middle of case 2")
+    saved = one.p.saved()
+
+    # Part 2: a second launch on the same folder resumes at the saved cursor.
+    two = Demo(Progress(cases, saved), shots, one.shot_no)
+    two.launch("second launch")
+    two.checks[-1]["prefs"] = {"MIRTEK04JsonId": saved["cursor"][0], "MIRTEK04StageId": saved["cursor"][1],
+                               "MIRTEK04SectionId": saved["cursor"][2]}
+    two.start(tutorial=False)
+    two.stage_select()
+    two.switch_language("CnBtn", "Cn", "Chinese")
+    two.dump("GamePanel:UI/Tip", "tip in Chinese", text=chinese_tip())
+    two.play_until(lambda p: False)
+    two.tap("WaitPanel:CloseBtn")
+    two.shot("after-the-end")
+    two.say("every question solved")
+    two.dump("ChoiceLevelPanel:RigthtNum/RightNumText", "final counter", text=f"{two.p.total()}/{two.p.total()}")
+
+    expect = {"part1": one.checks, "part2": two.checks, "questions": sum(len(c) for c in cases) * SECTIONS_PER_STAGE}
+    return (one.script("Demo playthrough, part 1: first launch up to the middle of case 2"),
+            two.script("Demo playthrough, part 2: the second launch on the same save folder, to the end panel"),
+            json.dumps(expect, ensure_ascii=False, indent=1) + "\n")
+
+
+def chinese_tip():
+    for line in (DATA / "Resources" / "Chinese.txt").read_text("utf-8").splitlines():
+        if line.startswith("game_tip="):
+            return line.split("=", 1)[1]
+    sys.exit("Chinese.txt has no game_tip")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true", help="fail when the written files are out of date")
+    parser.add_argument("--shots", type=pathlib.Path, help="write scripts with screenshots into this folder")
+    args = parser.parse_args()
+    if args.shots:
+        shots = args.shots.resolve()
+        shots.mkdir(parents=True, exist_ok=True)
+        part1, part2, _ = build(shots)
+        (shots / "demo_part1.txt").write_text(part1, "utf-8")
+        (shots / "demo_part2.txt").write_text(part2, "utf-8")
+        return
+    files = dict(zip(("demo_part1.txt", "demo_part2.txt", "demo_expect.json"), build()))
+    if args.check:
+        stale = [n for n, text in files.items() if not (OUT / n).exists() or (OUT / n).read_text("utf-8") != text]
+        if stale:
+            sys.exit("out of date (run tools/e2e/make_demo_script.py): " + ", ".join(stale))
+        return
+    OUT.mkdir(parents=True, exist_ok=True)
+    for n, text in files.items():
+        (OUT / n).write_text(text, "utf-8")
+
+
+if __name__ == "__main__":
+    main()
