@@ -176,10 +176,7 @@ TEST_F(HostileDisk, TwoGamesOnOneFolderLeaveOneWholeSave) {
     int fdA = -1, fdB = -1;
     pid_t a = StartSaveGame(folder, {saveDir, 80}, &fdA);
     pid_t b = StartSaveGame(folder, {saveDir, 80}, &fdB);
-    ChildPipe pipeA(fdA), pipeB(fdB);
-    // Read both as they go: neither may block on a full pipe.
-    while (pipeA.WaitForSaves(pipeA.report().saved.size() + 1) | pipeB.WaitForSaves(pipeB.report().saved.size() + 1)) {
-    }
+    ChildPipe pipeA(fdA), pipeB(fdB);  // what each says fits in its pipe: neither waits for the reading
     const ChildReport& ra = pipeA.Finish();
     const ChildReport& rb = pipeB.Finish();
     EXPECT_EQ(WaitFor(a), "exit 0");
