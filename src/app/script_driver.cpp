@@ -47,6 +47,10 @@ void Expect(const std::vector<std::string>& w, std::size_t n, const char* usage)
     if (w.size() != n) throw ScriptError(std::string("usage: ") + usage);
 }
 
+// One output line; text that is not valid UTF-8 (a label from a file saved in another encoding)
+// is printed with replacement characters instead of ending the run.
+std::string Line(const nlohmann::ordered_json& j) { return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace); }
+
 // A target is the rest of the line after its command: panel child paths may hold spaces
 // ("ChoiceLevelPanel:Stage Scroll View/Viewport/Content").
 std::string TargetOf(const std::string& line, const std::string& command, const char* usage) {
@@ -123,12 +127,12 @@ bool ScriptDriver::RunLine(const std::string& raw) {
         std::string target = TargetOf(line, cmd, "text TARGET");
         auto* t = ResolveTarget(s, target)->GetComponent<engine::Text>();
         if (!t) throw ScriptError("target \"" + target + "\" has no text");
-        out_ << nlohmann::ordered_json{{"text", t->text()}}.dump() << std::endl;
+        out_ << Line(nlohmann::ordered_json{{"text", t->text()}}) << std::endl;
     } else if (cmd == "dump") {
-        out_ << (w.size() >= 2 ? DumpObject(s, *ResolveTarget(s, TargetOf(line, cmd, "dump [TARGET]"))) : DumpScene(s)).dump() << std::endl;
+        out_ << Line(w.size() >= 2 ? DumpObject(s, *ResolveTarget(s, TargetOf(line, cmd, "dump [TARGET]"))) : DumpScene(s)) << std::endl;
     } else if (cmd == "state") {
         Expect(w, 1, "state");
-        out_ << StateReport(s).dump() << std::endl;
+        out_ << Line(StateReport(s)) << std::endl;
     } else if (cmd == "screenshot") {
         Expect(w, 2, "screenshot FILE");
         if (!screenshot_) throw ScriptError("screenshots are not built in");

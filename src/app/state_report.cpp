@@ -26,21 +26,21 @@ static double Round(double v, int decimals = 4) {
     return std::round(v * scale) / scale;
 }
 
+// Where a game field stands in the driver's `state`; fields the contract does not name go last.
+static int ContractRank(const std::string& name) {
+    static const char* const order[] = {"cursor", "max", "language", "table", "panels", "picture", "volumes", "solved"};
+    auto it = std::find(std::begin(order), std::end(order), name);
+    return int(it - std::begin(order));
+}
+
 ordered_json StateReport(Session& s) {
     engine::Engine& e = s.engine();
     ordered_json state;
     state["frame"] = e.frameCount();
     state["time"] = Round(e.time());
     // The game's fields in the order of the driver's contract, then any others it adds.
-    static const char* const kOrder[] = {"cursor", "max", "language", "table", "panels", "picture", "volumes", "solved"};
     auto fields = engine::Inspector::fields();
-    std::stable_sort(fields.begin(), fields.end(), [](auto& a, auto& b) {
-        auto rank = [](const std::string& n) {
-            auto it = std::find(std::begin(kOrder), std::end(kOrder), n);
-            return int(it - std::begin(kOrder));
-        };
-        return rank(a.first) < rank(b.first);
-    });
+    std::stable_sort(fields.begin(), fields.end(), [](auto& a, auto& b) { return ContractRank(a.first) < ContractRank(b.first); });
     for (auto& [name, field] : fields) {
         try {
             state[name] = ordered_json::parse(field(e).dump());

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "app/script_driver.h"
+#include "engine/game_object.h"
+#include "engine/widgets/text.h"
 #include "support/content_folder.h"
 
 namespace {
@@ -65,6 +67,11 @@ TEST_F(Driver, BadLinesNameTheLineAndStopTheRun) {
 
 TEST_F(Driver, TargetsMayHoldSpaces) {
     EXPECT_EQ(Run("text /Canvas/Scroll View  \n"), "{\"text\":\"spaced\"}\n");
+}
+
+TEST_F(Driver, TextThatIsNotUtf8IsPrintedWithReplacements) {
+    session->engine().scene().FindByPath("/Canvas/Scroll View")->GetComponent<engine::Text>()->SetText("ab\xff");
+    EXPECT_EQ(Run("text /Canvas/Scroll View\n"), "{\"text\":\"ab\xef\xbf\xbd\"}\n");
 }
 
 TEST_F(Driver, QuitEndsTheRun) {
