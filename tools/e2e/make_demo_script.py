@@ -285,7 +285,27 @@ class Demo:
         self.open_question(intro)
         return moved
 
-    def stage_select(self, back_to_play=True):
+    def side_panels(self):
+        """The toolbar's hint and log panels over the picture, each closed again."""
+        self.say("the hint and the investigation log, from the toolbar")
+        for button, panel, close in (("HintBtn", "HintPanel", "bg/HintBg/ShowTextBG/CloseBtn"),
+                                     ("LogBtn", "LogPanel", "bg/ShowTextBG/CloseBtn")):
+            self.tap(f"GamePanel:UI/{button}")
+            self.shot(panel.lower())
+            self.state(panel, ["GamePanel", panel])
+            self.tap(f"{panel}:{close}")
+            self.state(f"{panel} closed", ["GamePanel"])
+
+    def stage_list(self):
+        """A case entry's list of all its stages, from the stage select, closed again."""
+        self.say("the first case's stage list")
+        self.tap(f"{CONTENT}/Stage1/ContinueBtn")
+        self.shot("stage-list")
+        self.state("stage list", ["ChoiceLevelPanel", "SectionPanel"])
+        self.tap("SectionPanel:bg/Section Scroll View/CloseBtn")
+        self.state("stage list closed", ["ChoiceLevelPanel"])
+
+    def stage_select(self, with_stage_list=False):
         """The stage select through the game's back button: the counter and every stage entry's
         lock; then back into the current stage through its entry and its question list, or out
         to the start screen."""
@@ -298,6 +318,8 @@ class Demo:
         locks = {f"Stage{c}/Section{t}": (c, t) not in self.p.open
                  for c, case in enumerate(self.p.cases, 1) for t in range(1, len(case) + 1)}
         self.dump(CONTENT, "locks", locks=locks)
+        if with_stage_list:
+            self.stage_list()
         if j > 1:
             # Scrolls the case list up until the current case sits where the first one was.
             self.do(f"drag 320 800 320 {800 - (j - 1) * CASE_PITCH} 30", f"wait {SETTLE}")
@@ -358,7 +380,9 @@ def build(shots=None):
     one.question("retry")
     one.question("video")
     one.play_until(lambda p: p.cursor[:2] != [1, 1])        # the rest of stage 1
-    one.stage_select()
+    one.stage_select(with_stage_list=True)
+    one.play_until(lambda p: p.cursor == [1, 2, 4])         # a long hint, three answers in the log
+    one.side_panels()
     one.play_until(lambda p: p.cursor == [2, 2, 3])         # on into case 2: two of its stage 2
     one.say("the process ends here, in the middle of case 2")
     saved = one.p.saved()
