@@ -34,6 +34,7 @@ ANSWER = os.path.join(RES, "Texture", "Image", "answer")
 ANSWER_UNITS = (400, 300)
 ANSWER_PX = (800, 600)
 CROP = (400, 300)  # illustration pixels in one answer picture
+RING_STROKE = 8     # the ring's white outline reaches this far beyond its radius
 
 
 def answer_view(px, py):
@@ -41,6 +42,14 @@ def answer_view(px, py):
     x = min(max(px - cw / 2, 0), WIDTH - cw)
     y = min(max(py - ch / 2, 0), HEIGHT - ch)
     return x, y, cw, ch
+
+
+def ring_centre(px, py, radius, view):
+    """The ring's centre: the answer point, moved inwards just enough that the whole ring shows
+    in the answer picture when the point lies near an edge of the illustration."""
+    x, y, w, h = view
+    margin = radius + RING_STROKE
+    return (min(max(px, x + margin), x + w - margin), min(max(py, y + margin), y + h - margin))
 
 
 def ring(px, py, radius):
@@ -99,7 +108,7 @@ def build_case(case_no, case, debug_dir):
             px, py, radius = scene.spots[sec["spot"]]
             view = answer_view(px, py)
             raster.render(scene.document(view=view, out_w=ANSWER_PX[0], out_h=ANSWER_PX[1],
-                                         extra=ring(px, py, radius)),
+                                         extra=ring(*ring_centre(px, py, radius, view), radius)),
                           os.path.join(ANSWER, record["answer_image"]), *ANSWER_PX)
             sections.append(record)
         stages.append({"stageId": stage_no, "stageName": st["name"],

@@ -200,14 +200,17 @@ def magnifier(s, x, y, r, rim):
     s.line(x + r * 0.78, y + r * 0.78, x + r * 1.75, y + r * 1.75, "#6e4430", r * 0.34)
 
 
-def logo():
+def logo(on_light=False):
+    """The game's name beside the magnifier: cream letters for the night-blue screens, or brown
+    ink (`on_light`) for the cream cards, where cream letters would vanish."""
+    shadow, letters, tagline = ("#d9c6a2", "#3b2a20", "#a8701c") if on_light else ("#3b2f2a", "#f3e6cc", "#e0b040")
     s = Svg(1000, 440)
     magnifier(s, 170, 180, 110, "#e0b040")
     s.circle(170, 180, 22, "#d8382e")
     s.circle(170, 180, 8, "#ffffff")
-    s.text(670, 226, "PINPOINT", 136, "#3b2f2a", weight="bold")
-    s.text(666, 218, "PINPOINT", 136, "#f3e6cc", weight="bold")
-    s.text(670, 320, "侦探推理 · 找出真相", 56, "#e0b040", weight="bold")
+    s.text(670, 226, "PINPOINT", 136, shadow, weight="bold")
+    s.text(666, 218, "PINPOINT", 136, letters, weight="bold")
+    s.text(670, 320, "侦探推理 · 找出真相", 56, tagline, weight="bold")
     return s
 
 
@@ -247,6 +250,7 @@ SPRITES = {
     "ui/icon_settings": (icon_settings, (128, 128)),
     "ui/icon_list": (icon_list, (128, 128)),
     "ui/logo": (logo, (1000, 440)),
+    "ui/logo_ink": (lambda: logo(on_light=True), (1000, 440)),
     "ui/splash": (splash, (1080, 1920)),
     "top/btn_music_on": (lambda: music_round(True), (160, 160)),
     "top/btn_music_off": (lambda: music_round(False), (160, 160)),
