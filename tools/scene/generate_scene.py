@@ -309,12 +309,12 @@ def question_panel():
 
 def hint_panel():
     show = node("ShowTextBG", stretch(), [image("Texture/ui/panel_small")], [
-        node("Icon", rect((64, 64), (0, 168)), [image("Texture/ui/icon_hint", raycast=False)]),
-        label("Heading", "hint_heading", rect((400, 34), (0, 118)), 26, ACCENT),
-        field("HintText", rect((460, 170), (0, 10)), 23, INK),
-        pill("CloseBtn", (0, -132), "hint_close", "green", 220)])
+        node("Icon", rect((64, 64), (0, 160)), [image("Texture/ui/icon_hint", raycast=False)]),
+        label("Heading", "hint_heading", rect((400, 34), (0, 108)), 26, ACCENT),
+        field("HintText", rect((460, 180), (0, -4)), 23, INK),
+        pill("CloseBtn", (0, -150), "hint_close", "green", 220)])
     return panel("HintPanel", "VaroTipPanel",
-                 [node("bg", stretch(), [image(color=DIM)], [node("HintBg", rect((540, 400), (0, 40)), [], [show])])])
+                 [node("bg", stretch(), [image(color=DIM)], [node("HintBg", rect((540, 440), (0, 40)), [], [show])])])
 
 
 def settings_panel():
@@ -403,7 +403,7 @@ def result_panel():
 def end_panel():
     return panel("WaitPanel", "VaroDengPanel", [
         card("Card", (540, 460), (0, 220), "Texture/ui/panel_small", [
-            node("Logo", rect((300, 132), (0, 130)), [image("Texture/ui/logo", raycast=False)]),
+            node("Logo", rect((300, 132), (0, 130)), [image("Texture/ui/logo_ink", raycast=False)]),
             label("Title", "end_title", rect((460, 50), (0, 20)), 32, ACCENT),
             label("Text", "end_text", rect((460, 80), (0, -56)), 22, INK)]),
         pill("CloseBtn", (0, 60), "end_close", "orange", 280),
