@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/sdl/axis_aligned_quad.h"
+#include "platform/sdl/picture_upload.h"
 #include "platform/sdl/sdl_surface_pixels.h"
 
 namespace platform {
@@ -36,7 +37,15 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_RenderFillRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    for (const DrawItem& item : list.items) {
+    // The pictures of this frame are marked first, so a large one it no longer shows goes before
+    // anything new is decoded: a change of screen swaps its pictures instead of holding both.
+    const std::size_t first = FirstVisible(list);
+    for (std::size_t i = first; i < list.items.size(); ++i)
+        if (list.items[i].kind == DrawItem::Kind::Quad && !list.items[i].imageFile.empty()) images_.Find(list.items[i].imageFile);
+    images_.ReleaseUnusedLarge();
+
+    for (std::size_t i = first; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
         if (item.color.a <= 0) continue;
         if (!ApplyClip(item.clip, list.screenHeight)) continue;
         if (item.kind == DrawItem::Kind::Quad) DrawQuad(item, list.screenHeight);
@@ -46,6 +55,37 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_RenderPresent(renderer_);
     images_.EndFrame();
     texts_.EndFrame();
+}
+
+// Corners this close (screen pixels) to the screen's edges or to each other count as on them.
+static constexpr float kEdgeSlack = 1e-3f;
+
+// An axis-aligned rectangle reaching every edge of the screen.
+static bool CoversScreen(const std::array<Point, 4>& c, int screenWidth, int screenHeight) {
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Point& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    for (const Point& p : c) {
+        const bool onX = std::fabs(p.x - x0) < kEdgeSlack || std::fabs(p.x - x1) < kEdgeSlack;
+        const bool onY = std::fabs(p.y - y0) < kEdgeSlack || std::fabs(p.y - y1) < kEdgeSlack;
+        if (!onX || !onY) return false;
+    }
+    return x0 <= kEdgeSlack && y0 <= kEdgeSlack && x1 >= float(screenWidth) - kEdgeSlack && y1 >= float(screenHeight) - kEdgeSlack;
+}
+
+std::size_t SdlRenderer::FirstVisible(const DrawList& list) const {
+    for (std::size_t i = list.items.size(); i-- > 0;) {
+        const DrawItem& item = list.items[i];
+        if (item.kind != DrawItem::Kind::Quad || item.clip.enabled || Channel(item.color.a) != SDL_ALPHA_OPAQUE) continue;
+        if (!item.imageFile.empty()) {
+            const CachedTexture* picture = images_.Peek(item.imageFile);
+            if (!picture || !picture->texture || !picture->opaque) continue;
+        }
+        if (CoversScreen(item.corners, list.screenWidth, list.screenHeight)) return i;
+    }
+    return 0;
 }
 
 bool SdlRenderer::ApplyClip(const Clip& clip, int screenHeight) {
@@ -121,12 +161,11 @@ static SDL_Texture* UploadRgba(SDL_Renderer* renderer, SDL_Surface* rgba) {
 const CachedTexture* SdlRenderer::ImageTexture(const std::string& file) {
     if (const CachedTexture* cached = images_.Find(file)) return cached;
     CachedTexture entry;
-    if (SDL_Surface* surface = LoadRgbaSurface(file)) {
-        entry.texture = UploadRgba(renderer_, surface);
-        entry.width = surface->w;
-        entry.height = surface->h;
-        SDL_FreeSurface(surface);
-    }
+    const UploadedPicture picture = UploadPicture(renderer_, file);
+    entry.texture = picture.texture;
+    entry.width = picture.width;
+    entry.height = picture.height;
+    entry.opaque = picture.opaque;
     if (!entry.texture && reported_.insert(file).second) std::fprintf(stderr, "renderer: cannot draw picture %s: %s\n", file.c_str(), SDL_GetError());
     return &images_.Put(file, entry);
 }

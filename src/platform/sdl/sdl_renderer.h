@@ -17,8 +17,10 @@ namespace platform {
 
 class SdlRenderer : public Renderer {
 public:
-    // Textures of pictures and texts not drawn for this many frames are released.
+    // Textures of pictures and texts not drawn for this many frames are released; large ones
+    // (a picture of 512 x 512 and up) as soon as a frame does without them.
     static constexpr int kKeepFrames = 10;
+    static constexpr std::size_t kLargeBytes = 512 * 512 * 4;
 
     // `renderer` stays the caller's; destroy this object before it. Do not give it a logical size:
     // the letterbox is done here (see Box()).
@@ -36,6 +38,9 @@ public:
     std::vector<std::string> CachedPictures() const { return images_.Keys(); }
 
 private:
+    // The first item to draw: the last that covers the whole screen with opaque pixels, as what
+    // lies under it cannot be seen (and its pictures need not be held).
+    std::size_t FirstVisible(const DrawList& list) const;
     // False when the clip leaves nothing to see.
     bool ApplyClip(const Clip& clip, int screenHeight);
     void DrawQuad(const DrawItem& item, int screenHeight);
@@ -48,8 +53,8 @@ private:
     Letterbox box_;
     std::unique_ptr<FontSet> fonts_;  // opened on the first text
     std::unique_ptr<TextRasterizer> rasterizer_;
-    TextureCache images_{kKeepFrames};
-    TextureCache texts_{kKeepFrames};
+    TextureCache images_{kKeepFrames, kLargeBytes};
+    TextureCache texts_{kKeepFrames, kLargeBytes};
     std::unordered_set<std::string> reported_;  // files whose failure was logged
 };
 

@@ -31,12 +31,4 @@ SDL_Surface* PixelsSurface(const Pixels& pixels) {
     return surface;
 }
 
-SDL_Surface* LoadRgbaSurface(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return rgba;
-}
-
 }  // namespace platform

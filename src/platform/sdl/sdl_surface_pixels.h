@@ -11,7 +11,4 @@ std::optional<Pixels> SurfacePixels(SDL_Surface* surface);
 // A new RGBA surface holding a copy of `pixels` (free it with SDL_FreeSurface), or null.
 SDL_Surface* PixelsSurface(const Pixels& pixels);
 
-// The file decoded into an RGBA 8888 surface (free it with SDL_FreeSurface), or null.
-SDL_Surface* LoadRgbaSurface(const std::string& file);
-
 }  // namespace platform

@@ -9,6 +9,11 @@ const CachedTexture* TextureCache::Find(const std::string& key) {
     return &it->second.texture;
 }
 
+const CachedTexture* TextureCache::Peek(const std::string& key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second.texture;
+}
+
 const CachedTexture& TextureCache::Put(const std::string& key, CachedTexture texture) {
     Entry& entry = entries_[key];
     if (entry.texture.texture && entry.texture.texture != texture.texture) SDL_DestroyTexture(entry.texture.texture);
@@ -17,15 +22,25 @@ const CachedTexture& TextureCache::Put(const std::string& key, CachedTexture tex
     return entry.texture;
 }
 
-void TextureCache::EndFrame() {
+void TextureCache::Destroy(bool (*unused)(const TextureCache&, const Entry&)) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastFrame >= std::uint64_t(keepFrames_)) {
+        if (unused(*this, it->second)) {
             if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
             it = entries_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void TextureCache::ReleaseUnusedLarge() {
+    Destroy([](const TextureCache& c, const Entry& e) { return e.lastFrame != c.frame_ && c.Large(e.texture); });
+}
+
+void TextureCache::EndFrame() {
+    Destroy([](const TextureCache& c, const Entry& e) {
+        return c.frame_ - e.lastFrame >= std::uint64_t(c.keepFrames_) || (e.lastFrame != c.frame_ && c.Large(e.texture));
+    });
     ++frame_;
 }
 
