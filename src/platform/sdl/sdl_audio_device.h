@@ -10,6 +10,8 @@
 
 namespace platform {
 
+struct MixerLibrary;
+
 class SdlAudioDevice : public AudioDevice {
 public:
     SdlAudioDevice();  // opens the default audio device (SDL_AUDIODRIVER chooses the driver)
@@ -41,6 +43,7 @@ private:
     int ChannelFor(const void* source);
     void Release(Source& source);
 
+    const MixerLibrary* mix_ = nullptr;  // loaded with the first device
     bool subsystem_ = false;
     bool open_ = false;
     std::map<const void*, Source> sources_;
