@@ -5,9 +5,6 @@
 
 namespace platform {
 
-// Open sizes are kept up to this many; the least recently used goes first.
-static constexpr std::size_t kMaxSizes = 12;
-
 static bool IsCyrillic(char32_t c) { return c >= 0x0400 && c <= 0x052F; }
 
 FontSet::FontSet() {
@@ -23,39 +20,33 @@ FontSet::FontSet() {
 }
 
 FontSet::~FontSet() {
-    for (auto& [size, sized] : sizes_)
-        for (TTF_Font* font : sized.fonts)
-            if (font) TTF_CloseFont(font);
+    for (TTF_Font* font : fonts_)
+        if (font) TTF_CloseFont(font);
     if (ttfStarted_) TTF_Quit();
 }
 
-FontSet::Sized* FontSet::At(int pixelSize) {
+const std::vector<TTF_Font*>* FontSet::At(int pixelSize) {
     if (!ttfStarted_) return nullptr;
     pixelSize = std::max(1, pixelSize);
-    auto it = sizes_.find(pixelSize);
-    if (it == sizes_.end()) {
-        if (sizes_.size() >= kMaxSizes) {
-            auto oldest = std::min_element(sizes_.begin(), sizes_.end(), [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
-            for (TTF_Font* font : oldest->second.fonts)
-                if (font) TTF_CloseFont(font);
-            sizes_.erase(oldest);
-        }
-        Sized sized;
+    if (!opened_) {
+        opened_ = true;
         for (const FontFile& file : files_) {
             TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
             if (!font) std::fprintf(stderr, "text: cannot open %s: %s\n", file.path.c_str(), TTF_GetError());
-            sized.fonts.push_back(font);
+            fonts_.push_back(font);
         }
-        it = sizes_.emplace(pixelSize, std::move(sized)).first;
+    } else if (pixelSize != size_) {
+        for (TTF_Font* font : fonts_)
+            if (font) TTF_SetFontSize(font, pixelSize);
     }
-    it->second.lastUse = ++uses_;
-    return &it->second;
+    size_ = pixelSize;
+    return &fonts_;
 }
 
 TTF_Font* FontSet::FontFor(char32_t c, int pixelSize) {
-    Sized* sized = At(pixelSize);
-    if (!sized) return nullptr;
-    const std::vector<TTF_Font*>& fonts = sized->fonts;
+    const std::vector<TTF_Font*>* opened = At(pixelSize);
+    if (!opened) return nullptr;
+    const std::vector<TTF_Font*>& fonts = *opened;
     // Cyrillic reads best in the fallback font, everything else in the first.
     const std::size_t first = IsCyrillic(c) && fonts.size() > 1 ? 1 : 0;
     for (std::size_t k = 0; k < fonts.size(); ++k) {
@@ -81,14 +72,14 @@ static TTF_Font* FirstFont(const std::vector<TTF_Font*>& fonts) {
 }
 
 float FontSet::LineHeight(int pixelSize) {
-    Sized* sized = At(pixelSize);
-    TTF_Font* font = sized ? FirstFont(sized->fonts) : nullptr;
+    const std::vector<TTF_Font*>* opened = At(pixelSize);
+    TTF_Font* font = opened ? FirstFont(*opened) : nullptr;
     return font ? float(TTF_FontLineSkip(font)) : float(pixelSize);
 }
 
 int FontSet::Ascent(int pixelSize) {
-    Sized* sized = At(pixelSize);
-    TTF_Font* font = sized ? FirstFont(sized->fonts) : nullptr;
+    const std::vector<TTF_Font*>* opened = At(pixelSize);
+    TTF_Font* font = opened ? FirstFont(*opened) : nullptr;
     return font ? TTF_FontAscent(font) : pixelSize;
 }
 

@@ -2,9 +2,6 @@
 // The game's fonts at the pixel sizes texts ask for: WenQuanYi Micro Hei for Chinese and Japanese
 // (and most else), DejaVu Sans for Cyrillic and for any character the first one lacks, chosen
 // character by character.
-#include <array>
-#include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -30,15 +27,16 @@ public:
     int Ascent(int pixelSize);
 
 private:
-    struct Sized {
-        std::vector<TTF_Font*> fonts;  // one per file, same order
-        std::uint64_t lastUse = 0;
-    };
-    Sized* At(int pixelSize);
+    // One face per font file, set to the size asked for: a face opened for every size would hold
+    // its own copy of the font's tables (a third of a megabyte a size for the CJK font). Texts are
+    // laid out and drawn one at a time, each at one size, and drawn once into a texture, so the
+    // size changes seldom.
+    const std::vector<TTF_Font*>* At(int pixelSize);
 
     std::vector<FontFile> files_;  // first: the CJK font, then the fallback
-    std::map<int, Sized> sizes_;
-    std::uint64_t uses_ = 0;
+    std::vector<TTF_Font*> fonts_;  // one per file, same order; null where it failed to open
+    bool opened_ = false;
+    int size_ = 0;  // the faces' pixel size now
     bool ttfStarted_ = false;
 };
 
