@@ -94,6 +94,7 @@ void CheckState(const json& got, const json& want) {
     optional("table", got["table"]);
     optional("redPoint", got["picture"]["redPoint"]);
     optional("over", got["prefs"].value("Over", json(0)));
+    optional("splash", got["panels"]["StartImage"]);
     const json prefs = want.value("prefs", json::object());
     for (const auto& [key, value] : prefs.items()) EXPECT_EQ(got["prefs"][key], value) << key;
 }

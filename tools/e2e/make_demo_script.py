@@ -348,10 +348,11 @@ class Demo:
         self.tap("GamePanel:UI/ConfigBtn")
         self.shot("settings")
         self.state("settings", ["GamePanel", "ConfigPanel"])
-        self.tap(f"ConfigPanel:bg/IsConfigBG/{button}")
+        self.p = Progress(self.p.cases, self.p.saved(), self.p.over)  # the reload rebuilds the marks
+        self.tap(f"ConfigPanel:bg/IsConfigBG/{button}", settle=0.2)
+        self.shot("splash")
+        self.state("splash after the reload", [], splash=True, language=language, table=table)
         self.do("wait 2")
-        reloaded = Progress(self.p.cases, self.p.saved(), self.p.over)
-        self.p = reloaded
         self.shot("reloaded")
         self.state("reloaded", ["StartGamePanel"], language=language, table=table)
         self.start(tutorial=False)
