@@ -215,21 +215,21 @@ def logo(on_light=False):
 
 
 def splash():
+    """Drawn larger than the screen, which shows its middle three quarters; the drawing keeps to
+    the part above the bottom strip where a banner ad may already show after a reload."""
     s = Svg(1080, 1920)
     s.define(linear("night", [(0, "#1b2440"), (1, "#4a3a44")]))
     s.define(radial("spot", [(0, "#f8eec8", 0.35), (1, "#f8eec8", 0)]))
     s.rect(0, 0, 1080, 1920, "url(#night)")
-    s.circle(540, 820, 520, "url(#spot)")
-    for i in range(40):
-        s.circle((i * 271) % 1080, (i * 157) % 700, 2 + i % 3, CREAM, opacity=0.5)
-    s.open("translate(40 560)")
-    magnifier(s, 500, 240, 200, "#e0b040")
-    s.close()
-    s.circle(540, 800, 40, "#d8382e")
-    s.circle(540, 800, 14, "#ffffff")
-    s.text(540, 1400, "PINPOINT", 150, "#f3e6cc", weight="bold")
-    s.text(540, 1510, "侦探推理 · 找出真相", 60, "#e0b040", weight="bold")
-    s.text(540, 1580, "A detective picture puzzle", 40, "#c9bfae")
+    s.circle(540, 700, 500, "url(#spot)")
+    for i in range(1, 41):  # an even scatter of stars (the plastic-number sequence), no rows or columns
+        s.circle(round(i * 0.7548777 % 1 * 1080), round(i * 0.5698403 % 1 * 600), 2 + i % 3, CREAM, opacity=0.5)
+    magnifier(s, 520, 660, 180, "#e0b040")
+    s.circle(520, 660, 36, "#d8382e")
+    s.circle(520, 660, 13, "#ffffff")
+    s.text(540, 1210, "PINPOINT", 150, "#f3e6cc", weight="bold")
+    s.text(540, 1320, "侦探推理 · 找出真相", 60, "#e0b040", weight="bold")
+    s.text(540, 1395, "A detective picture puzzle", 40, "#c9bfae")
     return s
 
 
