@@ -141,6 +141,7 @@ void CheckRun(const Run& run, const json& checks) {
 TEST(DemoPlaythrough, PlaysTheShippedCasesToTheEndAcrossARestartAndALanguageSwitch) {
     const json expect = ReadJson(kDir + "demo_expect.json");
     testing_support::ContentFolder folder;  // only a fresh temporary folder: the content is the shipped one
+    SCOPED_TRACE("the scripts and checkpoints come from tools/e2e/make_demo_script.py: rerun it after changing the level files");
     const auto save = folder.saveDir();
 
     {

@@ -206,11 +206,11 @@ class Demo:
 
     # -- screens --
 
-    def launch(self, name):
+    def launch(self, name, **expect):
         self.say("the splash hands over to the start screen after a second")
         self.do("wait 2")
         self.shot("start")
-        self.state(f"{name}: start screen", ["StartGamePanel"])
+        self.state(f"{name}: start screen", ["StartGamePanel"], **expect)
 
     def start(self, tutorial):
         """The start button: the game at the saved cursor, its question and, at a stage's first
@@ -248,9 +248,8 @@ class Demo:
         name, x, y, answer = self.p.cases[j - 1][s - 1][q - 1]
         self.say(f"case {j}, stage {s}, section {q}: {name.splitlines()[-1]} at ({x}, {y})" +
                  {"right": "", "retry": ", first a wrong spot and a retry", "video": ", through the video"}[how])
-        detail = how != "right"
         if how in ("retry", "video"):
-            self.answer_at(wrong_spot(x, y), "wrong-spot" if detail else None)
+            self.answer_at(wrong_spot(x, y), "wrong-spot")
             self.shot("not-found")
             self.state("wrong spot", ["GamePanel", "NotPanel"])
             self.tap("NotPanel:CloseBtn")
@@ -307,8 +306,8 @@ class Demo:
 
     def stage_select(self, with_stage_list=False):
         """The stage select through the game's back button: the counter and every stage entry's
-        lock; then back into the current stage through its entry and its question list, or out
-        to the start screen."""
+        lock, a locked entry that stays shut, then back into the current stage through its entry
+        and its question list (with their locks and solved marks)."""
         j, s, q = self.p.cursor
         self.say("the stage select: solved counter and locks")
         self.tap("GamePanel:UI/BackBtn")
@@ -390,9 +389,8 @@ def build(shots=None):
 
     # Part 2: a second launch on the same folder resumes at the saved cursor.
     two = Demo(Progress(cases, saved), shots, one.shot_no)
-    two.launch("second launch")
-    two.checks[-1]["prefs"] = {"MIRTEK04JsonId": saved["cursor"][0], "MIRTEK04StageId": saved["cursor"][1],
-                               "MIRTEK04SectionId": saved["cursor"][2]}
+    two.launch("second launch", prefs=dict(zip(("MIRTEK04JsonId", "MIRTEK04StageId", "MIRTEK04SectionId"),
+                                                saved["cursor"])))
     two.start(tutorial=False)
     two.stage_select()
     two.switch_language("CnBtn", "Cn", "Chinese")
