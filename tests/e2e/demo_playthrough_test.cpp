@@ -95,6 +95,11 @@ void CheckState(const json& got, const json& want) {
     optional("redPoint", got["picture"]["redPoint"]);
     optional("over", got["prefs"].value("Over", json(0)));
     optional("splash", got["panels"]["StartImage"]);
+    if (want.contains("javaCall")) {  // a call through the Java bridge since the previous state
+        const json& calls = got["javaCalls"];
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const json& c) { return c[0] == want["javaCall"]; }))
+            << calls.dump();
+    }
     const json prefs = want.value("prefs", json::object());
     for (const auto& [key, value] : prefs.items()) EXPECT_EQ(got["prefs"][key], value) << key;
 }

@@ -263,7 +263,7 @@ class Demo:
             self.tap("WrongPanel:VideoBtn")
             self.shot("video")
             self.do("reward", f"wait {SETTLE}")
-            self.state("after the video", ["GamePanel", "SolvePanel"])
+            self.state("after the video", ["GamePanel", "SolvePanel"], javaCall="VRewardVideo")
         else:
             self.answer_at((x, y), f"marked-{j}-{s}-{q}")
             if j == 1 and s == 1 and q == 1:
