@@ -2,32 +2,19 @@
 
 #include <optional>
 
+#include "engine/json_fast_parse.h"
+#include "engine/utf8_sequence.h"
+
 namespace engine {
 
 namespace {
-
-// The bytes of a well-formed UTF-8 sequence starting at s[i], or 0 (overlong forms, surrogates
-// and code points past U+10FFFF are not well formed).
-std::size_t SequenceAt(const std::string& s, std::size_t i) {
-    auto at = [&](std::size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u; };
-    unsigned c = at(0);
-    if (c < 0x80) return 1;
-    std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    unsigned lo = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
-    unsigned hi = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
-    if (at(1) < lo || at(1) > hi) return 0;
-    for (std::size_t k = 2; k < n; ++k)
-        if ((at(k) & 0xC0) != 0x80) return 0;
-    return n;
-}
 
 // nlohmann quotes the bytes it read last, broken ones included (a file saved in another
 // encoding); the message goes to the log and the driver's JSON report, which take UTF-8 only.
 std::string WellFormed(const std::string& s) {
     std::string out;
     for (std::size_t i = 0; i < s.size();) {
-        std::size_t n = SequenceAt(s, i);
+        std::size_t n = Utf8SequenceLength(s.data() + i, s.data() + s.size());
         if (n == 0) {
             out += '?';
             ++i;
@@ -87,6 +74,8 @@ std::optional<std::size_t> TooDeepAt(const std::string& text) {
 }  // namespace
 
 nlohmann::json ParseJson(const std::string& text, const std::string& file) {
+    // What the quick reader takes is nested far less than kMaxDepth.
+    if (nlohmann::json tree; FastParseJson(text, tree)) return tree;
     if (auto at = TooDeepAt(text))
         throw JsonError(file + ": " + Place(text, *at) + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
     try {

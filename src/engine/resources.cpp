@@ -1,7 +1,11 @@
 #include "engine/resources.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include "engine/json_file.h"
 
@@ -25,15 +29,38 @@ bool Resources::IsConfined(const std::string& path) {
     return true;
 }
 
-// The file must really lie below the folder once links are followed.
-static bool Below(const fs::path& folder, const fs::path& file) {
-    std::error_code ec;
-    fs::path f = fs::weakly_canonical(file, ec);
-    if (ec) return false;
-    fs::path d = fs::weakly_canonical(folder, ec);
-    if (ec) return false;
-    auto [a, b] = std::mismatch(d.begin(), d.end(), f.begin(), f.end());
-    return a == d.end();
+// The real path of a folder, worked out once: every level file and picture is looked up below
+// the same few folders. Null when it does not exist.
+const std::string* Resources::RealFolder(const fs::path& folder) const {
+    if (auto it = realFolders_.find(folder.native()); it != realFolders_.end()) return &it->second;
+    char* real = ::realpath(folder.c_str(), nullptr);
+    if (!real) return nullptr;
+    auto it = realFolders_.emplace(folder.native(), real).first;
+    std::free(real);
+    return &it->second;
+}
+
+// A regular file (through links) that really lies below the folder once links are followed.
+// A file that is no link itself lies where its own folder really is.
+bool Resources::Found(const fs::path& folder, const fs::path& file) const {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) return false;
+    std::string real;
+    if (S_ISREG(info.st_mode)) {
+        const std::string* dir = RealFolder(file.parent_path());
+        if (!dir) return false;
+        real = *dir + "/" + file.filename().native();
+    } else if (S_ISLNK(info.st_mode)) {
+        if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+        char* resolved = ::realpath(file.c_str(), nullptr);
+        if (!resolved) return false;
+        real = resolved;
+        std::free(resolved);
+    } else {
+        return false;
+    }
+    const std::string* top = RealFolder(folder);
+    return top && real.size() > top->size() && real.compare(0, top->size(), *top) == 0 && (real[top->size()] == '/' || *top == "/");
 }
 
 fs::path Resources::LocateIn(const std::string& folder, const std::string& name) const {
@@ -41,8 +68,7 @@ fs::path Resources::LocateIn(const std::string& folder, const std::string& name)
     for (auto& root : roots_) {
         fs::path dir = root / folder;
         fs::path file = dir / name;
-        std::error_code ec;
-        if (fs::is_regular_file(file, ec) && Below(dir, file)) return file;
+        if (Found(dir, file)) return file;
     }
     return {};
 }
@@ -53,8 +79,7 @@ fs::path Resources::Locate(const std::string& path, const std::vector<std::strin
         fs::path dir = root / "Resources";
         for (auto& ext : extensions) {
             fs::path file = dir / (path + ext);
-            std::error_code ec;
-            if (fs::is_regular_file(file, ec) && Below(dir, file)) return file;
+            if (Found(dir, file)) return file;
         }
     }
     return {};
@@ -62,11 +87,29 @@ fs::path Resources::Locate(const std::string& path, const std::vector<std::strin
 
 std::optional<std::string> Resources::ReadFile(const fs::path& file) const {
     if (file.empty()) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    // Straight into the string, sized from the file with a byte to spare for the read that
+    // finds its end; a file still being written grows it.
+    std::string text;
+    struct stat info {};
+    text.resize(::fstat(fd, &info) == 0 && info.st_size > 0 ? std::size_t(info.st_size) + 1 : 4096);
+    std::size_t used = 0;
+    bool failed = false;
+    while (true) {
+        if (used == text.size()) text.resize(text.size() * 2);
+        const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
+        used += std::size_t(n);
+    }
+    ::close(fd);
+    if (failed) return std::nullopt;
+    text.resize(used);
+    return text;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {

@@ -44,7 +44,11 @@ public:
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
 private:
+    bool Found(const std::filesystem::path& folder, const std::filesystem::path& file) const;
+    const std::string* RealFolder(const std::filesystem::path& folder) const;
+
     std::vector<std::filesystem::path> roots_;
+    mutable std::map<std::string, std::string> realFolders_;
     platform::ImageCodec* images_;
     std::map<std::string, std::weak_ptr<const Sprite>> sprites_;
     std::map<std::string, std::shared_ptr<const nlohmann::json>> templates_;

@@ -1,0 +1,82 @@
+// The quick JSON reader against nlohmann's: the same tree, value types included, for everything
+// it accepts, and nothing accepted that nlohmann would refuse.
+#include "engine/json_fast_parse.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using nlohmann::json;
+
+// Same structure, same types (unsigned, signed and floating numbers apart), same values.
+void ExpectSameTree(const json& a, const json& b, const std::string& where) {
+    ASSERT_EQ(a.type(), b.type()) << where;
+    if (a.is_object()) {
+        ASSERT_EQ(a.size(), b.size()) << where;
+        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+            ASSERT_EQ(ia.key(), ib.key()) << where;
+            ExpectSameTree(*ia, *ib, where + "/" + ia.key());
+        }
+    } else if (a.is_array()) {
+        ASSERT_EQ(a.size(), b.size()) << where;
+        for (std::size_t i = 0; i < a.size(); ++i) ExpectSameTree(a[i], b[i], where + "/" + std::to_string(i));
+    } else if (a.is_number_float()) {
+        EXPECT_EQ(std::memcmp(&a.get_ref<const double&>(), &b.get_ref<const double&>(), sizeof(double)), 0) << where << ": " << a << " vs " << b;
+    } else {
+        EXPECT_EQ(a, b) << where;
+    }
+}
+
+void ExpectAsNlohmann(const std::string& text) {
+    json fast;
+    ASSERT_TRUE(engine::FastParseJson(text, fast)) << text;
+    ExpectSameTree(fast, json::parse(text), text.substr(0, 60));
+}
+
+TEST(JsonFastParse, ReadsWhatNlohmannReadsTheSameWay) {
+    const char* const texts[] = {
+        "0", "-0", "12", "-12", "18446744073709551615", "18446744073709551616", "-9223372036854775808", "-9223372036854775809",
+        "1.5", "-1.5e3", "1E2", "2.5e-3", "1e308", "0.1", "123456789012345678901234567890", "-0.0", "1e0", "5E+2",
+        "true", "false", "null", " \t\r\n [ ] \n", "{}", "[[],{},[[]]]",
+        R"("plain")", R"("q\"b\\s\/b\bf\fn\nr\rt\t")", R"("\u00e9\u4e2d\u0000x")", R"("\ud83d\ude00")", R"("\uD834\uDD1E")",
+        "\"昨夜，林夫人的钻石项链被偷了\"", "\"\xF0\x9F\x98\x80 \x7F\"",
+        R"({"b": 1, "a": [1, 2.5, -3, "x", null, true], "c": {"d": {}}})",
+        R"({"a": 1, "a": {"b": 2}})",  // the later value of a repeated key
+        R"({"a":1,"a":2,"b":[{"a":3},{"a":4,"a":5}]})",
+    };
+    for (const char* t : texts) ExpectAsNlohmann(t);
+}
+
+TEST(JsonFastParse, LeavesToNlohmannWhatItDoesNotSimplyAccept) {
+    const std::string texts[] = {
+        "", " ", "{", "}", "[1,]", R"({"a":1,})", "[1 2]", R"({"a" 1})", "{1:2}", "1 2", "01", "-01", "1.", ".5", "+1", "-", "1e",
+        "1e+", "1.2.3", "tru", "nul", "True", "NaN", "Infinity", "1e400", "-1e400",
+        R"("\x")", R"("\u12")", R"("\ud800")", R"("\udc00")", R"("\ud800\u0041")", "\"a\nb\"", "\"a\tb\"", "\"open",
+        "\"\x80\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xE4\xB8\"", std::string("\"a\0b\"", 5),
+        "\xEF\xBB\xBF{}",  // nlohmann skips a byte-order mark
+        std::string(300, '[') + std::string(300, ']'),
+    };
+    for (const std::string& t : texts) {
+        json out;
+        EXPECT_FALSE(engine::FastParseJson(t, out)) << t.substr(0, 40);
+    }
+}
+
+TEST(JsonFastParse, ReadsTheShippedContentAsNlohmannDoes) {
+    int files = 0;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(PINPOINT_DATA_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        ExpectAsNlohmann(text.str());
+        ++files;
+    }
+    EXPECT_GT(files, 3);
+}
+
+}  // namespace
