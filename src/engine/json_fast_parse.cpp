@@ -187,31 +187,29 @@ private:
     bool String(std::string& s) {
         ++p_;  // '"'
         while (true) {
-            // Plain bytes go over in runs.
+            // Plain bytes and well-formed UTF-8 go over in runs.
             const char* run = p_;
             while (p_ != end_) {
                 const auto c = static_cast<unsigned char>(*p_);
-                if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
-                ++p_;
+                if (c >= 0x80) {
+                    const std::size_t n = Utf8SequenceLength(p_, end_);
+                    if (n == 0) return false;
+                    p_ += n;
+                } else if (c >= 0x20 && c != '"' && c != '\\') {
+                    ++p_;
+                } else {
+                    break;
+                }
             }
             s.append(run, std::size_t(p_ - run));
             if (p_ == end_) return false;
-            const auto c = static_cast<unsigned char>(*p_);
-            if (c == '"') {
+            if (*p_ == '"') {
                 ++p_;
                 return true;
             }
-            if (c == '\\') {
-                ++p_;
-                if (!Escape(s)) return false;
-            } else if (c >= 0x80) {
-                const std::size_t n = Utf8SequenceLength(p_, end_);
-                if (n == 0) return false;
-                s.append(p_, n);
-                p_ += n;
-            } else {
-                return false;  // a control character
-            }
+            if (*p_ != '\\') return false;  // a control character
+            ++p_;
+            if (!Escape(s)) return false;
         }
     }
 
