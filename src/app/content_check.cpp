@@ -6,6 +6,7 @@
 #include "app/session.h"
 #include "content/level_records.h"
 #include "content/level_records_json.h"
+#include "content/level_shape.h"
 #include "engine/json_file.h"
 #include "engine/load_context.h"
 #include "engine/log.h"
@@ -94,26 +95,17 @@ private:
         auto level = ParseRecord<JsonData>(*text, file);
         TakeParseErrors(file);
         if (!level) return;
-        if (int(level->stage.size()) != entry.sectionNum)
-            Add(file, "/stage", "the index gives " + std::to_string(entry.sectionNum) + " stages (sectionNum) but the file has " +
-                                    std::to_string(level->stage.size()));
-        std::set<int> seen;
+        for (auto& problem : LevelShapeProblems(*level, entry.sectionNum)) Add(file, problem.place, problem.message);
         for (std::size_t s = 0; s < level->stage.size(); ++s) {
             const StageData& stage = *level->stage[s];
             std::string at = "/stage/" + std::to_string(s);
-            if (!seen.insert(stage.stageId).second) Add(file, at + "/stageId", "stage id " + std::to_string(stage.stageId) + " appears twice");
-            if (stage.stageId < 1 || stage.stageId > entry.sectionNum)
-                Add(file, at + "/stageId", "stage id " + std::to_string(stage.stageId) + " is outside 1.." + std::to_string(entry.sectionNum));
             if (stage.illust.empty())
                 Add(file, at + "/illust", "no illustration");
             else
                 Picture("Texture/Image/illust/" + WithoutPng(stage.illust), file, at + "/illust");
-            if (stage.section.size() != 4) Add(file, at + "/section", "a stage has exactly 4 sections, this one " + std::to_string(stage.section.size()));
             for (std::size_t q = 0; q < stage.section.size(); ++q) {
                 const SectionData& sec = *stage.section[q];
                 std::string sp = at + "/section/" + std::to_string(q);
-                if (sec.sectionId != int(q) + 1)
-                    Add(file, sp + "/sectionId", "section " + std::to_string(q + 1) + " has id " + std::to_string(sec.sectionId) + " (ids 1 to 4 in order)");
                 if (sec.answer_x < -kHalfWidth || sec.answer_x > kHalfWidth || sec.answer_y < -kHalfHeight || sec.answer_y > kHalfHeight)
                     Add(file, sp, "answer point (" + std::to_string(sec.answer_x) + ", " + std::to_string(sec.answer_y) +
                                       ") is outside the 600 x 800 picture");

@@ -1,13 +1,21 @@
 // Loading of the puzzle content when the game manager wakes: the level index, then every level
 // file it lists, in index order, into the process-wide GameDataManager. A broken or missing
 // file is reported and skipped; the game goes on with what loaded.
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include "content/game_data_manager.h"
+#include "content/level_shape.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
+#include "engine/resources.h"
 
 namespace {
 const char* const kLevelIndex = "Json/StageNum/StageConfig";
-}
+
+// A path as the content wrote it, quoted, with control characters such as NUL escaped.
+std::string Quoted(const std::string& path) { return nlohmann::json(path).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+}  // namespace
 
 void UIGameManager::Init() {
     GameDataManager& data = GameDataManager::Instance();
@@ -19,20 +27,40 @@ void UIGameManager::Init() {
     }
     if (!data.UpdateStageNum(*index, kLevelIndex)) return;  // broken JSON, reported
     stageconfig = data.stageConfig;
-    const auto& entries = stageconfig->stage;
+    auto& entries = stageconfig->stage;
     int count = stageconfig->stageNum;
+    if (count < 0) log.Error(std::string(kLevelIndex) + ": stageNum is " + std::to_string(count) + ": no cases to play");
     if (count > int(entries.size())) {
         log.Error(std::string(kLevelIndex) + ": stageNum is " + std::to_string(count) + " but only " +
                   std::to_string(entries.size()) + " cases are listed; loading those");
-        count = int(entries.size());
+        count = stageconfig->stageNum = int(entries.size());  // the stage select makes an entry per case
     }
+    std::vector<std::string> loaded;  // the file of each place in the list
     for (int i = 0; i < count; ++i) {
         const std::string& path = entries[std::size_t(i)].CnStagePath;
-        auto text = engine().resources().LoadText(path);
-        if (!text) {
-            log.Error("level file \"" + path + "\" does not exist (case " + std::to_string(i + 1) + " of " + kLevelIndex + ")");
+        const std::string which = " (case " + std::to_string(i + 1) + " of " + kLevelIndex + ")";
+        if (!engine::Resources::IsConfined(path)) {
+            log.Error("level file " + Quoted(path) + " is not a path below the resources" + which);
             continue;
         }
-        data.UpdateData(*text, path);  // an empty or broken file takes no place in the list
+        auto text = engine().resources().LoadText(path);
+        if (!text) {
+            log.Error("level file " + Quoted(path) + " does not exist" + which);
+            continue;
+        }
+        if (data.UpdateData(*text, path)) loaded.push_back(path);  // an empty or broken file takes no place in the list
+    }
+    // Each case plays as the level file in its place holds it. A case never has more stages than
+    // its file: the section list makes a row for every stage the index gives it.
+    for (int i = 0; i < count; ++i) {
+        UseStageData& entry = entries[std::size_t(i)];
+        if (std::size_t(i) >= data.jsonDataList.size()) {
+            entry.sectionNum = std::min(entry.sectionNum, 0);  // no file in this place, said above
+            continue;
+        }
+        const JsonData& level = *data.jsonDataList[std::size_t(i)];
+        const std::string& file = std::size_t(i) < loaded.size() ? loaded[std::size_t(i)] : entry.CnStagePath;
+        for (auto& problem : LevelShapeProblems(level, entry.sectionNum)) log.Error(file + ": " + problem.place + ": " + problem.message);
+        if (entry.sectionNum > int(level.stage.size())) entry.sectionNum = int(level.stage.size());
     }
 }

@@ -1,6 +1,7 @@
 #include "play/varo_you_xi_image.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
@@ -190,10 +191,15 @@ engine::Routine VaroYouXiImage::ShowResult() {
     redPointTrans->gameObject().SetActive(false);
     resultEffect->SetActive(false);
     UIGameManager& manager = UIGameManager::Instance();
-    // The section current at the moment of the decision.
-    Vec2 answer{float(manager.currentSection->answer_x), float(manager.currentSection->answer_y)};
     SetZoom({1, 1});
     SetOffset({0, 0});
+    // The section current at the moment of the decision; none when no level file loaded.
+    const SectionData* section = manager.currentSection.get();
+    if (!section) {
+        isClick = false;
+        throw std::runtime_error("there is no question to judge the answer against");
+    }
+    Vec2 answer{float(section->answer_x), float(section->answer_y)};
     Vec3 spot = redPointTrans->localPosition();
     double d = std::hypot(double(answer.x) - double(spot.x), double(answer.y) - double(spot.y));
     manager.OpenPanel(d < kAnswerTolerance ? PanelName::RigthtPanel : PanelName::NotPanel);

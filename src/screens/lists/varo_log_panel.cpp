@@ -15,7 +15,11 @@ namespace Varo {
 static const SectionData& SectionAt(int i) {
     UIGameManager& m = UIGameManager::Instance();
     if (!m.currentStage) throw std::runtime_error("the log has no current stage");
-    return *m.currentStage->section.at(std::size_t(i - 1));
+    const auto& sections = m.currentStage->section;
+    if (i < 1 || std::size_t(i) > sections.size())
+        throw std::out_of_range("the log lists 4 questions but stage " + std::to_string(m.CurrentStageId()) + " of case " +
+                                std::to_string(m.CurrentJsonId()) + " has " + std::to_string(sections.size()));
+    return *sections[std::size_t(i - 1)];
 }
 
 static std::string Question(int i, const SectionData& s) { return std::to_string(i) + ":" + s.sectionName + " " + s.question; }

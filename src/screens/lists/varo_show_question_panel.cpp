@@ -17,7 +17,12 @@ void VaroShowQuestionPanel::Start() {
     questionList.clear();
     contentTrans = &ChildObject(*this, "Question Scroll View/Viewport/Content");
     questionObj = "Prefab/Question";
-    Init();
+    try {
+        Init();
+    } catch (...) {
+        Hide();  // a broken template leaves the list empty, not shown over the game
+        throw;
+    }
     Hide();
 }
 

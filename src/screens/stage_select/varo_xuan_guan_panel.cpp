@@ -1,5 +1,8 @@
 #include "screens/stage_select/varo_xuan_guan_panel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
 #include "engine/execution_order.h"
@@ -41,8 +44,10 @@ engine::GameObject& VaroXuanGuanPanel::StageScrollView() {
 
 void VaroXuanGuanPanel::AllRightNumber() {
     const StageConfigData& index = *UIGameManager::Instance().stageconfig;
+    long long total = allRightNum;  // wide: the index may give any 32-bit stage counts
     for (const UseStageData& entry : index.stage)
-        if (index.stageNum >= entry.stageId) allRightNum += kQuestionsPerStage * entry.sectionNum;
+        if (index.stageNum >= entry.stageId) total += (long long)kQuestionsPerStage * entry.sectionNum;
+    allRightNum = int(std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void VaroXuanGuanPanel::Init() {
