@@ -246,6 +246,7 @@ TEST_P(BadContentTest, IsToldAndTheGamePlaysOn) {
     }
     Tour(p);
 
+    p.State();
     const std::vector<std::string>& errors = p.errors();
     auto holds = [](const std::string& error, const std::string& part) { return error.find(part) != std::string::npos; };
     for (const std::string& m : c.messages)

@@ -55,11 +55,6 @@ std::set<std::string> GamePlayer::ShownPanels() {
     return shown;
 }
 
-const std::vector<std::string>& GamePlayer::errors() {
-    State();
-    return errors_;
-}
-
 void GamePlayer::StartPlaying() {
     s_.Wait(2);  // the splash hands over to the start screen after a second, then fades
     TapObject("StartGamePanel:bg/StartBtn");

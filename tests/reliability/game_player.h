@@ -37,8 +37,8 @@ public:
     nlohmann::ordered_json State();
     std::set<std::string> ShownPanels();
     bool Shown(const std::string& panel) { return ShownPanels().count(panel) > 0; }
-    // Every error raised so far, also those a `state` would report now.
-    const std::vector<std::string>& errors();
+    // Every error the states taken so far reported.
+    const std::vector<std::string>& errors() const { return errors_; }
 
     // From launch to the clue picture of the current question: past the splash, start, and the
     // stage intro, the question and the first-play tutorial closed wherever they show.
