@@ -29,9 +29,9 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect viewport{int(std::lround(box_.offsetX)), int(std::lround(box_.offsetY)),
-                            int(std::lround(float(list.screenWidth) * box_.scale)), int(std::lround(float(list.screenHeight) * box_.scale))};
-    SDL_RenderSetViewport(renderer_, &viewport);
+    viewport_ = {int(std::lround(box_.offsetX)), int(std::lround(box_.offsetY)),
+                 int(std::lround(float(list.screenWidth) * box_.scale)), int(std::lround(float(list.screenHeight) * box_.scale))};
+    SDL_RenderSetViewport(renderer_, &viewport_);
     const SDL_Color clear = ToColor(list.clearColor);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderFillRect(renderer_, nullptr);
@@ -88,7 +88,28 @@ std::size_t SdlRenderer::FirstVisible(const DrawList& list) const {
     return 0;
 }
 
+// A zoomed picture is far larger than what shows of it, and SDL's software renderer scales the
+// whole of a copy that reaches past its output before clipping it: only the texels that show are
+// copied, a texel more on each side so that filtering at the edge of the view reads the same
+// neighbours.
+SdlRenderer::Crop SdlRenderer::CropToView(SDL_Texture* texture, const SDL_FRect& whole, SDL_Rect& src, SDL_FRect& dst) const {
+    const float vx0 = std::max(whole.x, float(view_.x)), vx1 = std::min(whole.x + whole.w, float(view_.x + view_.w));
+    const float vy0 = std::max(whole.y, float(view_.y)), vy1 = std::min(whole.y + whole.h, float(view_.y + view_.h));
+    if (vx1 <= vx0 || vy1 <= vy0) return Crop::Hidden;
+    if (vx0 <= whole.x && vy0 <= whole.y && vx1 >= whole.x + whole.w && vy1 >= whole.y + whole.h) return Crop::Whole;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return Crop::Whole;
+    const float sx = float(tw) / whole.w, sy = float(th) / whole.h;  // texels per output pixel
+    const int x0 = std::max(0, int(std::floor((vx0 - whole.x) * sx)) - 1), x1 = std::min(tw, int(std::ceil((vx1 - whole.x) * sx)) + 1);
+    const int y0 = std::max(0, int(std::floor((vy0 - whole.y) * sy)) - 1), y1 = std::min(th, int(std::ceil((vy1 - whole.y) * sy)) + 1);
+    if (x0 == 0 && y0 == 0 && x1 == tw && y1 == th) return Crop::Whole;
+    src = {x0, y0, x1 - x0, y1 - y0};
+    dst = {whole.x + float(x0) / sx, whole.y + float(y0) / sy, float(x1 - x0) / sx, float(y1 - y0) / sy};
+    return Crop::Part;
+}
+
 bool SdlRenderer::ApplyClip(const Clip& clip, int screenHeight) {
+    view_ = {0, 0, viewport_.w, viewport_.h};
     if (!clip.enabled) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return true;
@@ -101,6 +122,7 @@ bool SdlRenderer::ApplyClip(const Clip& clip, int screenHeight) {
     if (x1 <= x0 || y1 <= y0) return false;
     const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_IntersectRect(&rect, &view_, &view_);
     return true;
 }
 
@@ -127,6 +149,15 @@ void SdlRenderer::DrawTextured(SDL_Texture* texture, const Point (&corners)[4], 
         }
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
+        if (copy->angle == 0 && !copy->flip) {
+            SDL_Rect src;
+            SDL_FRect dst;
+            switch (CropToView(texture, copy->dst, src, dst)) {
+                case Crop::Hidden: return;
+                case Crop::Part: SDL_RenderCopyF(renderer_, texture, &src, &dst); return;
+                case Crop::Whole: break;
+            }
+        }
         SDL_RenderCopyExF(renderer_, texture, nullptr, &copy->dst, copy->angle, nullptr, copy->flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }

@@ -48,9 +48,13 @@ private:
     const CachedTexture* ImageTexture(const std::string& file);
     const CachedTexture* TextTexture(const DrawItem& item, int pixelSize, float width, float height);
     void DrawTextured(SDL_Texture* texture, const Point (&corners)[4], const Rgba& color, int screenHeight);
+    enum class Crop { Whole, Part, Hidden };
+    Crop CropToView(SDL_Texture* texture, const SDL_FRect& whole, SDL_Rect& src, SDL_FRect& dst) const;
 
     SDL_Renderer* renderer_;
     Letterbox box_;
+    SDL_Rect viewport_{};  // the game's screen in the output
+    SDL_Rect view_{};      // what the current clip lets show, in viewport pixels
     std::unique_ptr<FontSet> fonts_;  // opened on the first text
     std::unique_ptr<TextRasterizer> rasterizer_;
     TextureCache images_{kKeepFrames, kLargeBytes};
