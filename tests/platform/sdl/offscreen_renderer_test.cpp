@@ -15,10 +15,14 @@ using platform::Point;
 using sdltest::At;
 using sdltest::Near;
 using sdltest::Rgba8;
+using sdltest::kBlack;
+using sdltest::kBlue;
+using sdltest::kGreen;
+using sdltest::kRed;
+using sdltest::kWhite;
 
 namespace {
 
-const Rgba8 kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
 
 // Rendering needs no display: run every test as on a machine without one.
 class OffscreenRendering : public testing::Test {

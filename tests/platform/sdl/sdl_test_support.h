@@ -25,6 +25,10 @@ private:
 
 using Rgba8 = std::array<std::uint8_t, 4>;
 
+// The plain colours the pixel checks draw with.
+inline constexpr Rgba8 kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
+
 // Writes a PNG whose pixel (x, y), y counted from the top, is colour(x, y).
 void WritePng(const std::string& file, int width, int height, const std::function<Rgba8(int x, int y)>& colour);
 
