@@ -12,17 +12,9 @@
 using platform::DrawItem;
 using platform::DrawList;
 using platform::Point;
-using sdltest::At;
-using sdltest::Near;
-using sdltest::Rgba8;
-using sdltest::kBlack;
-using sdltest::kBlue;
-using sdltest::kGreen;
-using sdltest::kRed;
-using sdltest::kWhite;
+using namespace sdltest;  // pixel helpers and the plain colours
 
 namespace {
-
 
 // Rendering needs no display: run every test as on a machine without one.
 class OffscreenRendering : public testing::Test {
