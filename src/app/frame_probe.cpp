@@ -61,9 +61,8 @@ bool FrameProbe::Write() const {
     nlohmann::json frames = nlohmann::json::array();
     for (const Frame& f : frames_) frames.push_back({f.number, f.cpu, f.drawn ? 1 : 0});
     out["frames"] = std::move(frames);
-    std::set<std::string> files;
-    for (const platform::DrawItem& item : shown_.items)
-        if (!item.imageFile.empty()) files.insert(item.imageFile);
+    const std::vector<std::string> drawn = renderer_->DrawnPictures();
+    const std::set<std::string> files(drawn.begin(), drawn.end());
     platform::SdlImageCodec codec;
     nlohmann::json pictures = nlohmann::json::array();
     long long bytes = 0;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -73,13 +74,15 @@ fs::path Resources::LocateIn(const std::string& folder, const std::string& name)
     return {};
 }
 
-fs::path Resources::Locate(const std::string& path, const std::vector<std::string>& extensions) const {
+fs::path Resources::Locate(const std::string& path, const std::vector<std::string>& extensions, fs::path* resources) const {
     if (!IsConfined(path)) return {};
     for (auto& root : roots_) {
         fs::path dir = root / "Resources";
         for (auto& ext : extensions) {
             fs::path file = dir / (path + ext);
-            if (Found(dir, file)) return file;
+            if (!Found(dir, file)) continue;
+            if (resources) *resources = dir;
+            return file;
         }
     }
     return {};
@@ -116,14 +119,48 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     return ReadFile(Locate(path, {".txt", ".json", "", ".bytes"}));
 }
 
+// The names in a folder, listed once: pictures look for their smaller copies beside them.
+const std::vector<std::string>& Resources::FolderNames(const fs::path& folder) {
+    auto [it, added] = folderNames_.try_emplace(folder.native());
+    if (added) {
+        std::error_code ec;
+        for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
+            it->second.push_back(entry->path().filename().native());
+        std::sort(it->second.begin(), it->second.end());
+    }
+    return it->second;
+}
+
+// The copies "NAME@<width>w.EXT" beside "NAME.EXT" that are narrower than the picture and lie
+// below the content folder like any resource, narrowest first.
+std::shared_ptr<const platform::PictureRenditions> Resources::RenditionsOf(const fs::path& folder, const fs::path& file, int width) {
+    const std::string prefix = file.stem().native() + "@", ext = file.extension().native();
+    platform::PictureRenditions found;
+    const auto& names = FolderNames(file.parent_path());
+    for (auto it = std::lower_bound(names.begin(), names.end(), prefix); it != names.end() && it->starts_with(prefix); ++it) {
+        const std::string& name = *it;
+        if (!name.ends_with("w" + ext) || name.size() <= prefix.size() + 1 + ext.size()) continue;
+        const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 1 - ext.size());
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        const fs::path copy = file.parent_path() / name;
+        if (!Found(folder, copy)) continue;
+        auto size = images_->ReadSize(copy.string());
+        if (size && size->first < width) found.push_back({copy.string(), size->first, size->second});
+    }
+    if (found.empty()) return nullptr;
+    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.width < b.width; });
+    return std::make_shared<const platform::PictureRenditions>(std::move(found));
+}
+
 std::shared_ptr<const Sprite> Resources::LoadSprite(const std::string& path) {
     if (auto it = sprites_.find(path); it != sprites_.end())
         if (auto live = it->second.lock()) return live;
-    fs::path file = Locate(path, {".png", ".jpg", ".jpeg", ""});
+    fs::path folder;
+    fs::path file = Locate(path, {".png", ".jpg", ".jpeg", ""}, &folder);
     if (file.empty() || !images_) return nullptr;
     auto size = images_->ReadSize(file.string());
     if (!size) return nullptr;
-    auto sprite = std::make_shared<const Sprite>(Sprite{path, file.string(), size->first, size->second});
+    auto sprite = std::make_shared<const Sprite>(Sprite{path, file.string(), size->first, size->second, RenditionsOf(folder, file, size->first)});
     sprites_[path] = sprite;  // kept only while something shows it
     return sprite;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/image_codec.h"
+#include "platform/renderer.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ struct Sprite {
     std::string path;  // resource path, as loaded
     std::string file;  // the picture file
     int width = 0, height = 0;
+    // Smaller copies of the picture, narrowest first; null when there are none.
+    std::shared_ptr<const platform::PictureRenditions> renditions;
 };
 
 class Resources {
@@ -31,7 +34,9 @@ public:
     // A template's JSON tree (parsed once, then cached); nullptr when missing, JsonError when broken.
     std::shared_ptr<const nlohmann::json> LoadTemplate(const std::string& path);
     // The file behind a resource path, with any of the extensions tried; empty when missing.
-    std::filesystem::path Locate(const std::string& path, const std::vector<std::string>& extensions) const;
+    // `resources`, when given, receives the Resources/ folder it was found below.
+    std::filesystem::path Locate(const std::string& path, const std::vector<std::string>& extensions,
+                                 std::filesystem::path* resources = nullptr) const;
 
     // A file below another content folder ("StreamingAssets", "Scenes"), exact name.
     std::filesystem::path LocateIn(const std::string& folder, const std::string& name) const;
@@ -46,9 +51,13 @@ public:
 private:
     bool Found(const std::filesystem::path& folder, const std::filesystem::path& file) const;
     const std::string* RealFolder(const std::filesystem::path& folder) const;
+    std::shared_ptr<const platform::PictureRenditions> RenditionsOf(const std::filesystem::path& folder, const std::filesystem::path& file,
+                                                                    int width);
+    const std::vector<std::string>& FolderNames(const std::filesystem::path& folder);
 
     std::vector<std::filesystem::path> roots_;
     mutable std::map<std::string, std::string> realFolders_;
+    std::map<std::string, std::vector<std::string>> folderNames_;
     platform::ImageCodec* images_;
     std::map<std::string, std::weak_ptr<const Sprite>> sprites_;
     std::map<std::string, std::shared_ptr<const nlohmann::json>> templates_;

@@ -1,8 +1,11 @@
 #pragma once
 // What the engine hands a renderer each frame: a flat list of quads and texts in drawing order.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/picture_rendition.h"
 
 namespace platform {
 
@@ -33,8 +36,10 @@ struct DrawItem {
     std::array<Point, 4> corners{};
     Rgba color;
     Clip clip;
-    // Quad: the picture file, or empty for a plain colour.
+    // Quad: the picture file, or empty for a plain colour; and its smaller copies, narrowest
+    // first (null when it has none), one of which a renderer may draw where the quad is smaller.
     std::string imageFile;
+    std::shared_ptr<const PictureRenditions> renditions;
     // Text: UTF-8 text laid out inside the rectangle, whose size in layout units is `width` x
     // `height`; `fontSize` is in the same units.
     std::string text;
@@ -44,6 +49,10 @@ struct DrawItem {
     bool wrap = true;
     bool operator==(const DrawItem&) const = default;
 };
+
+// The file to draw for a quad shown `scale` output pixels per screen pixel: the narrowest copy
+// that has a texel for every pixel it covers, else the picture itself.
+const std::string& PictureFileFor(const DrawItem& item, float scale);
 
 struct DrawList {
     int screenWidth = 0, screenHeight = 0;

@@ -38,6 +38,32 @@ TEST(Resources, TheOverlayWinsAndMissingThingsGiveNothing) {
     EXPECT_EQ(r.LoadSprite("Texture/none"), nullptr);
 }
 
+TEST(Resources, SmallerCopiesOfAPictureAreFoundBesideIt) {
+    testing_support::ContentFolder folder, elsewhere;
+    folder.WritePicture("Resources/Texture/bg.png", 40, 80);
+    folder.WritePicture("Resources/Texture/bg@20w.png", 20, 40);
+    folder.WritePicture("Resources/Texture/bg@10w.png", 10, 20);
+    // Not copies: a wider "copy", another extension, names that are not "@<digits>w", another picture.
+    folder.WritePicture("Resources/Texture/bg@60w.png", 60, 120);
+    folder.WritePicture("Resources/Texture/bg@30w.jpg", 30, 60);
+    folder.WritePicture("Resources/Texture/bg@x1w.png", 5, 10);
+    folder.WritePicture("Resources/Texture/bg@15.png", 15, 30);
+    folder.WritePicture("Resources/Texture/bg2@5w.png", 5, 10);
+    folder.WritePicture("Resources/Texture/plain.png", 8, 8);
+    // A copy that is a link out of the content folder is refused like any such resource.
+    elsewhere.WritePicture("far.png", 12, 24);
+    std::filesystem::create_symlink(elsewhere.root() / "far.png", folder.root() / "Resources/Texture/bg@12w.png");
+    platform::SdlImageCodec codec;
+    engine::Resources r({folder.root()}, &codec);
+
+    auto bg = r.LoadSprite("Texture/bg");
+    ASSERT_TRUE(bg && bg->renditions);
+    std::vector<std::pair<std::string, int>> found;
+    for (auto& copy : *bg->renditions) found.push_back({std::filesystem::path(copy.file).filename().string(), copy.height});
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, int>>{{"bg@10w.png", 20}, {"bg@20w.png", 40}})) << "narrowest first";
+    EXPECT_EQ(r.LoadSprite("Texture/plain")->renditions, nullptr);
+}
+
 TEST(Resources, LinksOutOfTheRootAreRefused) {
     testing_support::ContentFolder folder, elsewhere;
     elsewhere.Write("secret.txt", "outside");

@@ -262,8 +262,17 @@ for _name, (_top, _bottom) in BUTTONS.items():
 
 OPAQUE = {"ui/screen_bg", "ui/splash"}  # big and without transparency: palette them
 
+# Smaller copies of the full-screen pictures, drawn from the same drawing at these widths
+# ("splash@720w.png"): a screen narrower than the picture draws the smallest copy at least as wide
+# as it shows, which decodes in a fraction of the time of the whole picture.
+# 640 is the width of the game's layout, 720 that of many phones.
+RENDITIONS = {"ui/screen_bg": (640, 720), "ui/splash": (640, 720)}
+
 
 def build(texture_dir):
     for name, (draw, (w, h)) in sorted(SPRITES.items()):
         raster.render(draw().document(), os.path.join(texture_dir, name + ".png"), w, h,
                       colours=256 if name in OPAQUE else 0)
+        for width in RENDITIONS.get(name, ()):
+            raster.render(draw().document(), os.path.join(texture_dir, f"{name}@{width}w.png"), width, round(h * width / w),
+                          colours=256 if name in OPAQUE else 0)

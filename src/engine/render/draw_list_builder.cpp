@@ -72,7 +72,7 @@ void Walk(const GameObject& o, float alpha, platform::Clip clip, platform::DrawL
                 if (image->color.a * alpha <= 0) continue;
                 if (!haveCorners) corners = Corners(t), haveCorners = true;
                 platform::DrawItem item = ItemOf(platform::DrawItem::Kind::Quad, corners, image->color, alpha, clip);
-                if (image->sprite) item.imageFile = image->sprite->file;
+                if (image->sprite) item.imageFile = image->sprite->file, item.renditions = image->sprite->renditions;
                 out.items.push_back(std::move(item));
             } else if (auto* text = dynamic_cast<const Text*>(c.get())) {
                 if (text->text().empty() || text->color.a * alpha <= 0) continue;

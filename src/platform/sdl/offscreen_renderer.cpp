@@ -59,6 +59,10 @@ std::vector<std::string> OffscreenRenderer::CachedPictures() const {
     return drawer_ ? drawer_->CachedPictures() : std::vector<std::string>{};
 }
 
+std::vector<std::string> OffscreenRenderer::DrawnPictures() const {
+    return drawer_ ? drawer_->DrawnPictures() : std::vector<std::string>{};
+}
+
 bool RenderToPng(const DrawList& list, const std::string& file) {
     OffscreenRenderer renderer;
     renderer.Render(list);

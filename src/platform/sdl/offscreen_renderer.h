@@ -32,6 +32,8 @@ public:
     bool SavePng(const std::string& file) const;
     // The picture files its renderer holds decoded now.
     std::vector<std::string> CachedPictures() const;
+    // The picture files the last frame drew.
+    std::vector<std::string> DrawnPictures() const;
 
 private:
     void Release();

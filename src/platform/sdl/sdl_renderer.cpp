@@ -40,8 +40,12 @@ void SdlRenderer::Render(const DrawList& list) {
     // The pictures of this frame are marked first, so a large one it no longer shows goes before
     // anything new is decoded: a change of screen swaps its pictures instead of holding both.
     const std::size_t first = FirstVisible(list);
+    drawnPictures_.clear();
     for (std::size_t i = first; i < list.items.size(); ++i)
-        if (list.items[i].kind == DrawItem::Kind::Quad && !list.items[i].imageFile.empty()) images_.Find(list.items[i].imageFile);
+        if (list.items[i].kind == DrawItem::Kind::Quad && !list.items[i].imageFile.empty()) {
+            drawnPictures_.push_back(PictureFileFor(list.items[i], box_.scale));
+            images_.Find(drawnPictures_.back());
+        }
     images_.ReleaseUnusedLarge();
 
     for (std::size_t i = first; i < list.items.size(); ++i) {
@@ -80,7 +84,7 @@ std::size_t SdlRenderer::FirstVisible(const DrawList& list) const {
         const DrawItem& item = list.items[i];
         if (item.kind != DrawItem::Kind::Quad || item.clip.enabled || Channel(item.color.a) != SDL_ALPHA_OPAQUE) continue;
         if (!item.imageFile.empty()) {
-            const CachedTexture* picture = images_.Peek(item.imageFile);
+            const CachedTexture* picture = images_.Peek(PictureFileFor(item, box_.scale));
             if (!picture || !picture->texture || !picture->opaque) continue;
         }
         if (CoversScreen(item.corners, list.screenWidth, list.screenHeight)) return i;
@@ -131,7 +135,16 @@ bool SdlRenderer::ApplyClip(const Clip& clip, int screenHeight) {
 static constexpr SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
 static constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
 
-void SdlRenderer::DrawTextured(SDL_Texture* texture, const Point (&corners)[4], const Rgba& color, int screenHeight) {
+// A copy within a pixel of its texels' own size is drawn at exactly that size, on whole pixels:
+// the same picture a fraction of a pixel off, sharp, and without scaling (a picture made for the
+// screen it is on is often drawn from float layout a little over or under its size).
+static SDL_FRect* SnapToTexels(const SDL_Rect& src, SDL_FRect& dst) {
+    if (std::fabs(dst.w - float(src.w)) < 1 && std::fabs(dst.h - float(src.h)) < 1)
+        dst = {std::round(dst.x + (dst.w - float(src.w)) / 2), std::round(dst.y + (dst.h - float(src.h)) / 2), float(src.w), float(src.h)};
+    return &dst;
+}
+
+void SdlRenderer::DrawTextured(SDL_Texture* texture, bool opaque, const Point (&corners)[4], const Rgba& color, int screenHeight) {
     const SDL_Color c = ToColor(color);
     SDL_FPoint out[4];
     for (int i = 0; i < 4; ++i) out[i] = {corners[i].x * box_.scale, (float(screenHeight) - corners[i].y) * box_.scale};
@@ -149,13 +162,20 @@ void SdlRenderer::DrawTextured(SDL_Texture* texture, const Point (&corners)[4], 
         }
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
+        // An opaque picture drawn opaque is copied, not blended: the same pixels, less work.
+        SDL_SetTextureBlendMode(texture, opaque && c.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (copy->angle == 0 && !copy->flip) {
             SDL_Rect src;
             SDL_FRect dst;
             switch (CropToView(texture, copy->dst, src, dst)) {
                 case Crop::Hidden: return;
-                case Crop::Part: SDL_RenderCopyF(renderer_, texture, &src, &dst); return;
-                case Crop::Whole: break;
+                case Crop::Part: SDL_RenderCopyF(renderer_, texture, &src, SnapToTexels(src, dst)); return;
+                case Crop::Whole: {
+                    int tw = 0, th = 0;
+                    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+                    SDL_RenderCopyF(renderer_, texture, nullptr, SnapToTexels({0, 0, tw, th}, copy->dst));
+                    return;
+                }
             }
         }
         SDL_RenderCopyExF(renderer_, texture, nullptr, &copy->dst, copy->angle, nullptr, copy->flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -164,6 +184,7 @@ void SdlRenderer::DrawTextured(SDL_Texture* texture, const Point (&corners)[4], 
     if (texture) {  // the vertex colours tint it
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {out[i], c, kUv[i]};
@@ -172,13 +193,15 @@ void SdlRenderer::DrawTextured(SDL_Texture* texture, const Point (&corners)[4], 
 
 void SdlRenderer::DrawQuad(const DrawItem& item, int screenHeight) {
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     if (!item.imageFile.empty()) {
-        const CachedTexture* cached = ImageTexture(item.imageFile);
+        const CachedTexture* cached = ImageTexture(PictureFileFor(item, box_.scale));
         if (!cached || !cached->texture) return;
         texture = cached->texture;
+        opaque = cached->opaque;
     }
     const Point corners[4] = {item.corners[0], item.corners[1], item.corners[2], item.corners[3]};
-    DrawTextured(texture, corners, item.color, screenHeight);
+    DrawTextured(texture, opaque, corners, item.color, screenHeight);
 }
 
 static SDL_Texture* UploadRgba(SDL_Renderer* renderer, SDL_Surface* rgba) {
@@ -243,7 +266,7 @@ void SdlRenderer::DrawText(const DrawItem& item, int screenHeight) {
         return Point{c[3].x + u * (c[2].x - c[3].x) + v * (c[0].x - c[3].x), c[3].y + u * (c[2].y - c[3].y) + v * (c[0].y - c[3].y)};
     };
     const Point corners[4] = {at(u0, v1), at(u1, v1), at(u1, v0), at(u0, v0)};
-    DrawTextured(cached->texture, corners, item.color, screenHeight);
+    DrawTextured(cached->texture, false, corners, item.color, screenHeight);
 }
 
 }  // namespace platform

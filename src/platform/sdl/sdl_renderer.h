@@ -36,6 +36,8 @@ public:
     std::size_t CachedTextures() const { return images_.Size() + texts_.Size(); }
     // The picture files held decoded now.
     std::vector<std::string> CachedPictures() const { return images_.Keys(); }
+    // The picture files the last frame drew (smaller copies where it drew those), in order.
+    const std::vector<std::string>& DrawnPictures() const { return drawnPictures_; }
 
 private:
     // The first item to draw: the last that covers the whole screen with opaque pixels, as what
@@ -47,7 +49,7 @@ private:
     void DrawText(const DrawItem& item, int screenHeight);
     const CachedTexture* ImageTexture(const std::string& file);
     const CachedTexture* TextTexture(const DrawItem& item, int pixelSize, float width, float height);
-    void DrawTextured(SDL_Texture* texture, const Point (&corners)[4], const Rgba& color, int screenHeight);
+    void DrawTextured(SDL_Texture* texture, bool opaque, const Point (&corners)[4], const Rgba& color, int screenHeight);
     enum class Crop { Whole, Part, Hidden };
     Crop CropToView(SDL_Texture* texture, const SDL_FRect& whole, SDL_Rect& src, SDL_FRect& dst) const;
 
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<FontSet> fonts_;  // opened on the first text
     std::unique_ptr<TextRasterizer> rasterizer_;
     TextureCache images_{kKeepFrames, kLargeBytes};
+    std::vector<std::string> drawnPictures_;
     TextureCache texts_{kKeepFrames, kLargeBytes};
     std::unordered_set<std::string> reported_;  // files whose failure was logged
 };

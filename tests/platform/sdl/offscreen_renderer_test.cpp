@@ -107,6 +107,17 @@ TEST_F(OffscreenRendering, PicturesAtTheirOwnSizeKeepEveryPixel) {
         }
 }
 
+TEST_F(OffscreenRendering, PicturesWithinAPixelOfTheirSizeAreDrawnTexelForPixel) {
+    const std::string file = dir_.File("numbered.png");
+    sdltest::WritePng(file, 16, 8, Numbered);
+    // Float layout a fraction of a pixel over, under or beside the picture's own size.
+    for (auto [x0, y0, x1, y1] : {std::array{2.3f, 2.0f, 18.6f, 10.4f}, std::array{1.8f, 1.7f, 17.5f, 9.9f}}) {
+        const platform::Pixels px = Render(List(40, 12, {Quad(Rect(x0, y0, x1, y1), file)}));
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x) ASSERT_EQ(At(px, 2 + x, 2 + y), Numbered(x, y)) << x << "," << y << " drawn from x " << x0;
+    }
+}
+
 TEST_F(OffscreenRendering, FreelyTurnedQuadsAreDrawnAsTriangles) {
     // A square turned by 45 degrees: a diamond with its points on the middles of a 40 x 40 screen's edges.
     const platform::Pixels px = Render(List(40, 40, {Quad({Point{20, 0}, {40, 20}, {20, 40}, {0, 20}}, "", {1, 0, 0, 1})}));
@@ -211,6 +222,30 @@ TEST_F(OffscreenRendering, ScreenIsLetterboxedIntoALargerOutput) {
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
+}
+
+// A picture with smaller copies: each file in a colour of its own, so the frame tells which was drawn.
+TEST_F(OffscreenRendering, TheNarrowestCopyThatFillsTheQuadIsDrawn) {
+    const std::string whole = dir_.File("p.png"), half = dir_.File("p@32w.png"), quarter = dir_.File("p@16w.png");
+    sdltest::WritePng(whole, 64, 64, [](int, int) { return kRed; });
+    sdltest::WritePng(half, 32, 32, [](int, int) { return kGreen; });
+    sdltest::WritePng(quarter, 16, 16, [](int, int) { return kBlue; });
+    const auto copies = std::make_shared<const platform::PictureRenditions>(
+        platform::PictureRenditions{{quarter, 16, 16}, {half, 32, 32}});
+    struct Case {
+        float size;
+        Rgba8 expected;
+    } cases[] = {{10, kBlue}, {16, kBlue}, {16.3f, kBlue}, {20, kGreen}, {32, kGreen}, {40, kRed}, {64, kRed}};
+    for (const Case& c : cases) {
+        DrawItem item = Quad(Rect(0, 0, c.size, c.size), whole);
+        item.renditions = copies;
+        const auto pixels = Render(List(64, 64, {item}));
+        EXPECT_TRUE(Near(At(pixels, 5, 63 - 5), c.expected)) << "a quad " << c.size << " pixels wide";
+    }
+    // A quad turned a quarter shows its width upright: the copy is chosen by the quad's own sides.
+    DrawItem tall = Quad({Point{30, 0}, Point{30, 20}, Point{0, 20}, Point{0, 0}}, whole);
+    tall.renditions = copies;
+    EXPECT_TRUE(Near(At(Render(List(64, 64, {tall})), 5, 63 - 5), kGreen)) << "20 wide along its own bottom edge, 30 tall";
 }
 
 TEST_F(OffscreenRendering, TexturesNotDrawnForAFewFramesAreReleased) {
