@@ -476,9 +476,11 @@ def start_screen():
 
 
 def splash():
-    # Opaque and at the picture's own aspect, large enough to cover any portrait screen; it fades
-    # out after its second.
+    # Opaque and at the picture's own aspect, covering the whole screen whatever its shape (the
+    # fitter); it fades out after its second.
     return node("StartImage", rect((852, 1515)), [image("Texture/ui/splash", raycast=False),
+                                                  {"type": "AspectRatioFitter", "aspectMode": "EnvelopeParent",
+                                                   "aspectRatio": 1080 / 1920},
                                                   {"type": "Animation", "from": 1, "to": 0, "duration": 0.6},
                                                   {"type": "VaroKaiShiImage"}])
 

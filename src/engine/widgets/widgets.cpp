@@ -6,6 +6,7 @@
 #include "engine/execution_order.h"
 #include "engine/load_context.h"
 #include "engine/widgets/animation.h"
+#include "engine/widgets/aspect_ratio_fitter.h"
 #include "engine/widgets/audio_source.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -93,6 +94,17 @@ static const bool registered = [] {
         .Field("vertical", &ScrollRect::vertical);
     Register<Canvas>("Canvas").Order(order::Canvas);
     Register<CanvasScaler>("CanvasScaler").Order(order::Canvas).Field("scaleFactor", &CanvasScaler::scaleFactor);
+    Register<AspectRatioFitter>("AspectRatioFitter")
+        .Order(order::Layout)
+        .Property("aspectMode",
+                  [](AspectRatioFitter& f, const json& v, LoadContext& ctx) {
+                      std::string s;
+                      ReadProperty(v, s, ctx);
+                      if (s == "EnvelopeParent") f.aspectMode = AspectRatioFitter::Mode::EnvelopeParent;
+                      else if (s == "FitInParent") f.aspectMode = AspectRatioFitter::Mode::FitInParent;
+                      else ctx.Fail("unknown aspect mode \"" + s + "\" (EnvelopeParent, FitInParent)");
+                  })
+        .Field("aspectRatio", &AspectRatioFitter::aspectRatio);
     Register<Animation>("Animation")
         .Field("from", &Animation::from)
         .Field("to", &Animation::to)
