@@ -30,7 +30,7 @@ namespace screens_test {
 struct Content {
     std::vector<int> stagesPerCase = {2, 2, 2, 2};
     int stageNum = -1;               // -1: every case of the index
-    std::map<int, int> fileStages;   // case -> stages in its level file, when not the index's
+    std::map<int, int> fileStages{}; // case -> stages in its level file, when not the index's
 };
 
 struct SceneOptions {

@@ -6,13 +6,11 @@ namespace platform {
 
 static constexpr int kBandRows = 64;
 
-// The format SDL_CreateTextureFromSurface would choose for an RGBA picture: RGBA itself when the
-// renderer has it, else its first format with alpha.
+// The renderer's first format with alpha: its own (ARGB8888 for the software and GL renderers),
+// so drawing copies pixels instead of converting each one.
 static Uint32 TextureFormat(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0) return SDL_PIXELFORMAT_RGBA32;
-    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
-        if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) return SDL_PIXELFORMAT_RGBA32;
     for (Uint32 i = 0; i < info.num_texture_formats; ++i)
         if (!SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i]) && SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]))
             return info.texture_formats[i];
@@ -33,16 +31,18 @@ static SDL_Surface* Band(SDL_Surface* s, int y, int rows) {
     return band;
 }
 
-// The loaded picture's rows in RGBA, band by band, into the texture.
+// The loaded picture's rows in the texture's format, band by band, into the texture.
 static bool Fill(SDL_Texture* texture, SDL_Surface* loaded) {
-    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded))
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    if (loaded->format->format == format && !SDL_HasColorKey(loaded))
         return SDL_UpdateTexture(texture, nullptr, loaded->pixels, loaded->pitch) == 0;
     if (SDL_MUSTLOCK(loaded)) SDL_LockSurface(loaded);
     bool ok = true;
     for (int y = 0; ok && y < loaded->h; y += kBandRows) {
         const int rows = std::min(kBandRows, loaded->h - y);
         SDL_Surface* band = Band(loaded, y, rows);
-        SDL_Surface* rgba = band ? SDL_ConvertSurfaceFormat(band, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_Surface* rgba = band ? SDL_ConvertSurfaceFormat(band, format, 0) : nullptr;
         const SDL_Rect rect{0, y, loaded->w, rows};
         ok = rgba && SDL_UpdateTexture(texture, &rect, rgba->pixels, rgba->pitch) == 0;
         SDL_FreeSurface(rgba);
