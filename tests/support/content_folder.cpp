@@ -1,13 +1,13 @@
 #include "support/content_folder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <stdlib.h>
 
 #include <fstream>
 #include <stdexcept>
 
 #include "app/command_line.h"
+#include "platform/sdl/late_libraries.h"
 
 namespace testing_support {
 
@@ -33,7 +33,7 @@ void ContentFolder::WritePicture(const std::string& relative, int width, int hei
     std::filesystem::create_directories(file.parent_path());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 80, 60, 255));
-    IMG_SavePNG(s, file.string().c_str());
+    platform::SavePngFile(s, file.string());
     SDL_FreeSurface(s);
 }
 

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/sdl/late_libraries.h"
+
 namespace platform {
 
 static bool IsCyrillic(char32_t c) { return c >= 0x0400 && c <= 0x052F; }
 
-FontSet::FontSet() {
+FontSet::FontSet() : ttf_(Ttf()) {
+    if (!ttf_) {
+        std::fprintf(stderr, "text: texts are not drawn: %s\n", SDL_GetError());
+        return;
+    }
     for (const char* family : {"WenQuanYi Micro Hei", "DejaVu Sans"}) {
         auto match = FindFont(family);
         if (!match) continue;
@@ -16,13 +22,13 @@ FontSet::FontSet() {
         if (!known) files_.push_back(match->file);
     }
     if (files_.empty()) std::fprintf(stderr, "text: no font found, texts are not drawn\n");
-    else ttfStarted_ = TTF_Init() == 0;  // counted: every TTF_Init has its TTF_Quit
+    else ttfStarted_ = ttf_->Init() == 0;  // counted: every TTF_Init has its TTF_Quit
 }
 
 FontSet::~FontSet() {
     for (TTF_Font* font : fonts_)
-        if (font) TTF_CloseFont(font);
-    if (ttfStarted_) TTF_Quit();
+        if (font) ttf_->CloseFont(font);
+    if (ttfStarted_) ttf_->Quit();
 }
 
 const std::vector<TTF_Font*>* FontSet::At(int pixelSize) {
@@ -31,13 +37,13 @@ const std::vector<TTF_Font*>* FontSet::At(int pixelSize) {
     if (!opened_) {
         opened_ = true;
         for (const FontFile& file : files_) {
-            TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
-            if (!font) std::fprintf(stderr, "text: cannot open %s: %s\n", file.path.c_str(), TTF_GetError());
+            TTF_Font* font = ttf_->OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+            if (!font) std::fprintf(stderr, "text: cannot open %s: %s\n", file.path.c_str(), SDL_GetError());
             fonts_.push_back(font);
         }
     } else if (pixelSize != size_) {
         for (TTF_Font* font : fonts_)
-            if (font) TTF_SetFontSize(font, pixelSize);
+            if (font) ttf_->SetFontSize(font, pixelSize);
     }
     size_ = pixelSize;
     return &fonts_;
@@ -51,7 +57,7 @@ TTF_Font* FontSet::FontFor(char32_t c, int pixelSize) {
     const std::size_t first = IsCyrillic(c) && fonts.size() > 1 ? 1 : 0;
     for (std::size_t k = 0; k < fonts.size(); ++k) {
         TTF_Font* font = fonts[(first + k) % fonts.size()];
-        if (font && TTF_GlyphIsProvided32(font, c)) return font;
+        if (font && ttf_->GlyphIsProvided32(font, c)) return font;
     }
     for (TTF_Font* font : fonts)  // nobody has it: the first font's missing-glyph box
         if (font) return font;
@@ -61,7 +67,7 @@ TTF_Font* FontSet::FontFor(char32_t c, int pixelSize) {
 float FontSet::Advance(char32_t c, int pixelSize) {
     TTF_Font* font = FontFor(c, pixelSize);
     int advance = 0;
-    if (!font || TTF_GlyphMetrics32(font, c, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return 0;
+    if (!font || ttf_->GlyphMetrics32(font, c, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return 0;
     return float(advance);
 }
 
@@ -74,13 +80,13 @@ static TTF_Font* FirstFont(const std::vector<TTF_Font*>& fonts) {
 float FontSet::LineHeight(int pixelSize) {
     const std::vector<TTF_Font*>* opened = At(pixelSize);
     TTF_Font* font = opened ? FirstFont(*opened) : nullptr;
-    return font ? float(TTF_FontLineSkip(font)) : float(pixelSize);
+    return font ? float(ttf_->FontLineSkip(font)) : float(pixelSize);
 }
 
 int FontSet::Ascent(int pixelSize) {
     const std::vector<TTF_Font*>* opened = At(pixelSize);
     TTF_Font* font = opened ? FirstFont(*opened) : nullptr;
-    return font ? TTF_FontAscent(font) : pixelSize;
+    return font ? ttf_->FontAscent(font) : pixelSize;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/font_locator.h"
+#include "platform/sdl/late_libraries.h"
 #include "platform/sdl/sdl_includes.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ public:
     // The font that draws `c` at `pixelSize`, or null without fonts.
     TTF_Font* FontFor(char32_t c, int pixelSize);
     float Advance(char32_t c, int pixelSize);
+    const TtfLibrary& ttf() const { return *ttf_; }  // only once a font was given out
     // Of the first font: lines are spaced and their baselines set by it.
     float LineHeight(int pixelSize);
     int Ascent(int pixelSize);
@@ -37,6 +39,7 @@ private:
     std::vector<TTF_Font*> fonts_;  // one per file, same order; null where it failed to open
     bool opened_ = false;
     int size_ = 0;  // the faces' pixel size now
+    const TtfLibrary* ttf_;  // null: no text library, nothing drawn
     bool ttfStarted_ = false;
 };
 

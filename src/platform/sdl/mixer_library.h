@@ -7,15 +7,15 @@
 namespace platform {
 
 struct MixerLibrary {
-    int (*OpenAudio)(int frequency, Uint16 format, int channels, int chunkSize);
-    void (*CloseAudio)();
-    int (*AllocateChannels)(int channels);
-    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops* source, int freeSource);
-    void (*FreeChunk)(Mix_Chunk* chunk);
-    int (*PlayChannelTimed)(int channel, Mix_Chunk* chunk, int loops, int ticks);
-    int (*HaltChannel)(int channel);
-    int (*Volume)(int channel, int volume);
-    int (*Playing)(int channel);
+    decltype(&Mix_OpenAudio) OpenAudio;
+    decltype(&Mix_CloseAudio) CloseAudio;
+    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&Mix_FreeChunk) FreeChunk;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
+    decltype(&Mix_HaltChannel) HaltChannel;
+    decltype(&Mix_Volume) Volume;
+    decltype(&Mix_Playing) Playing;
 
     // The loaded library (kept for the life of the process), or null with SDL_GetError saying why.
     static const MixerLibrary* Get();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/sdl/late_libraries.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_surface_pixels.h"
 
@@ -48,8 +49,8 @@ bool OffscreenRenderer::SavePng(const std::string& file) const {
         std::fprintf(stderr, "screenshot: nothing rendered to write to %s\n", file.c_str());
         return false;
     }
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-        std::fprintf(stderr, "screenshot: cannot write %s: %s\n", file.c_str(), IMG_GetError());
+    if (!SavePngFile(surface_, file)) {
+        std::fprintf(stderr, "screenshot: cannot write %s: %s\n", file.c_str(), SDL_GetError());
         return false;
     }
     return true;

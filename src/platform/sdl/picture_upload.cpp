@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/late_libraries.h"
+
 namespace platform {
 
 static constexpr int kBandRows = 64;
@@ -78,7 +80,7 @@ static bool Opaque(SDL_Surface* s) {
 
 UploadedPicture UploadPicture(SDL_Renderer* renderer, const std::string& file) {
     UploadedPicture out;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* loaded = LoadPictureFile(file);
     if (!loaded) return out;
     out.width = loaded->w;
     out.height = loaded->h;

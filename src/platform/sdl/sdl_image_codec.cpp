@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/sdl/late_libraries.h"
 #include "platform/sdl/sdl_surface_pixels.h"
 
 namespace platform {
@@ -29,7 +30,7 @@ std::optional<std::pair<int, int>> SdlImageCodec::ReadSize(const std::string& fi
     bool isPng = false;
     if (auto size = ReadPngHeaderSize(file, &isPng)) return size;
     if (isPng) return std::nullopt;  // a damaged PNG header: decoding would fail too
-    SDL_Surface* surface = IMG_Load(file.c_str());
+    SDL_Surface* surface = LoadPictureFile(file);
     if (!surface) return std::nullopt;
     std::pair<int, int> size{surface->w, surface->h};
     SDL_FreeSurface(surface);
@@ -37,7 +38,7 @@ std::optional<std::pair<int, int>> SdlImageCodec::ReadSize(const std::string& fi
 }
 
 std::optional<Pixels> SdlImageCodec::Decode(const std::string& file) {
-    SDL_Surface* surface = IMG_Load(file.c_str());
+    SDL_Surface* surface = LoadPictureFile(file);
     if (!surface) return std::nullopt;
     auto pixels = SurfacePixels(surface);
     SDL_FreeSurface(surface);

@@ -44,7 +44,7 @@ std::optional<TextImage> TextRasterizer::Rasterize(const std::string& utf8, int 
             if (IsInvisible(glyph.codePoint)) continue;
             TTF_Font* font = fonts_.FontFor(glyph.codePoint, pixelSize);
             if (!font) continue;
-            SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, glyph.codePoint, white);
+            SDL_Surface* surface = fonts_.ttf().RenderGlyph32_Blended(font, glyph.codePoint, white);
             if (surface && surface->format->BytesPerPixel != 4) {
                 SDL_Surface* wide = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
                 SDL_FreeSurface(surface);
@@ -54,9 +54,9 @@ std::optional<TextImage> TextRasterizer::Rasterize(const std::string& utf8, int 
             // The surface starts at the pen unless the glyph reaches left of it; its top is the
             // font's ascent above the baseline, which all fonts of a line share.
             int minx = 0;
-            TTF_GlyphMetrics32(font, glyph.codePoint, &minx, nullptr, nullptr, nullptr, nullptr);
+            fonts_.ttf().GlyphMetrics32(font, glyph.codePoint, &minx, nullptr, nullptr, nullptr, nullptr);
             const int x = int(std::lround(glyph.x)) + std::min(0, minx);
-            const int y = int(std::lround(line.top)) + ascent - TTF_FontAscent(font);
+            const int y = int(std::lround(line.top)) + ascent - fonts_.ttf().FontAscent(font);
             placed.push_back({surface, x, y});
             x0 = std::min(x0, x);
             y0 = std::min(y0, y);

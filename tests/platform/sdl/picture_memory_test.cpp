@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/sdl/late_libraries.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_test_support.h"
@@ -36,7 +37,7 @@ protected:
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 static_cast<Uint8*>(s->pixels)[y * s->pitch + x] = (y >= 40 && y < 60 && x < width / 2) ? 2 : (y / 10) % 2;
-        EXPECT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+        EXPECT_TRUE(platform::SavePngFile(s, file));
         SDL_FreeSurface(s);
         return file;
     }
@@ -100,7 +101,7 @@ std::string WriteFlat(const sdltest::TempDir& dir, const std::string& name, int 
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 8, SDL_PIXELFORMAT_INDEX8);
     SDL_SetPaletteColors(s->format->palette, &colour, 0, 1);
     SDL_FillRect(s, nullptr, 0);
-    EXPECT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+    EXPECT_TRUE(platform::SavePngFile(s, file));
     SDL_FreeSurface(s);
     return file;
 }

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_test_support.h"
 
+#include "platform/sdl/late_libraries.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -30,7 +32,7 @@ void WritePng(const std::string& file, int width, int height, const std::functio
             const Rgba8 c = colour(x, y);
             std::copy(c.begin(), c.end(), static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4);
         }
-    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+    ASSERT_TRUE(platform::SavePngFile(surface, file)) << SDL_GetError();
     SDL_FreeSurface(surface);
 }
 

@@ -117,7 +117,7 @@ TEST(FontSet, ChoosesAFontPerCharacter) {
     ASSERT_TRUE(fonts.HasFonts());
     auto family = [&](char32_t c) {
         TTF_Font* font = fonts.FontFor(c, 16);
-        return std::string(font ? TTF_FontFaceFamilyName(font) : "none");
+        return std::string(font ? fonts.ttf().FontFaceFamilyName(font) : "none");
     };
     EXPECT_EQ(family(U'中'), "WenQuanYi Micro Hei");
     EXPECT_EQ(family(U'の'), "WenQuanYi Micro Hei");

@@ -1,0 +1,90 @@
+#include "platform/sdl/late_libraries.h"
+
+#include <future>
+#include <mutex>
+
+#include "platform/sdl/shared_library.h"
+
+namespace platform {
+
+namespace {
+
+struct Loaded {
+    ImageLibrary image{};
+    TtfLibrary ttf{};
+    FontconfigLibrary fontconfig{};
+    bool imageOk = false, ttfOk = false, fontconfigOk = false;
+    std::string imageError, ttfError, fontconfigError;
+};
+
+Loaded Load() {
+    Loaded l;
+    auto& i = l.image;
+    SharedLibrary image("libSDL2_image-2.0.so.0");
+    image.Bind("IMG_Load", i.Load).Bind("IMG_SavePNG", i.SavePNG);
+    l.imageOk = image.ok(), l.imageError = image.error();
+
+    auto& t = l.ttf;
+    SharedLibrary ttf("libSDL2_ttf-2.0.so.0");
+    ttf.Bind("TTF_Init", t.Init).Bind("TTF_Quit", t.Quit).Bind("TTF_OpenFontIndex", t.OpenFontIndex).Bind("TTF_CloseFont", t.CloseFont);
+    ttf.Bind("TTF_SetFontSize", t.SetFontSize).Bind("TTF_FontAscent", t.FontAscent).Bind("TTF_FontLineSkip", t.FontLineSkip);
+    ttf.Bind("TTF_FontFaceFamilyName", t.FontFaceFamilyName).Bind("TTF_GlyphIsProvided32", t.GlyphIsProvided32);
+    ttf.Bind("TTF_GlyphMetrics32", t.GlyphMetrics32).Bind("TTF_RenderGlyph32_Blended", t.RenderGlyph32_Blended);
+    l.ttfOk = ttf.ok(), l.ttfError = ttf.error();
+
+    auto& f = l.fontconfig;
+    SharedLibrary fc("libfontconfig.so.1");
+    fc.Bind("FcInitLoadConfigAndFonts", f.InitLoadConfigAndFonts).Bind("FcConfigDestroy", f.ConfigDestroy);
+    fc.Bind("FcPatternCreate", f.PatternCreate).Bind("FcPatternDestroy", f.PatternDestroy).Bind("FcPatternAddString", f.PatternAddString);
+    fc.Bind("FcConfigSubstitute", f.ConfigSubstitute).Bind("FcDefaultSubstitute", f.DefaultSubstitute).Bind("FcFontMatch", f.FontMatch);
+    fc.Bind("FcPatternGetString", f.PatternGetString).Bind("FcPatternGetInteger", f.PatternGetInteger);
+    l.fontconfigOk = fc.ok(), l.fontconfigError = fc.error();
+    return l;
+}
+
+std::once_flag started;
+std::shared_future<Loaded> pending;
+
+const Loaded& Wait() {
+    StartLoadingLateLibraries();
+    return pending.get();
+}
+
+template <class T> const T* Checked(bool ok, const T& table, const std::string& error) {
+    if (ok) return &table;
+    SDL_SetError("%s", error.c_str());  // SDL's error is per thread: said again on the caller's
+    return nullptr;
+}
+
+}  // namespace
+
+void StartLoadingLateLibraries() {
+    std::call_once(started, [] { pending = std::async(std::launch::async, Load).share(); });
+}
+
+const ImageLibrary* Images() {
+    const Loaded& l = Wait();
+    return Checked(l.imageOk, l.image, l.imageError);
+}
+
+const TtfLibrary* Ttf() {
+    const Loaded& l = Wait();
+    return Checked(l.ttfOk, l.ttf, l.ttfError);
+}
+
+const FontconfigLibrary* Fontconfig() {
+    const Loaded& l = Wait();
+    return Checked(l.fontconfigOk, l.fontconfig, l.fontconfigError);
+}
+
+SDL_Surface* LoadPictureFile(const std::string& file) {
+    const ImageLibrary* image = Images();
+    return image ? image->Load(file.c_str()) : nullptr;
+}
+
+bool SavePngFile(SDL_Surface* surface, const std::string& file) {
+    const ImageLibrary* image = Images();
+    return image && image->SavePNG(surface, file.c_str()) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// The picture and text libraries, SDL2_image, SDL2_ttf and fontconfig, opened on a thread of their
+// own as the game starts rather than linked. With FreeType, HarfBuzz, GLib and the codecs of
+// SDL2_image they are two dozen libraries, which linked would cost every start milliseconds before
+// the game's first line runs; what the game does first (the settings store, the scene) needs none
+// of them, so they load meanwhile. Whoever needs one first waits for them.
+#include <fontconfig/fontconfig.h>
+
+#include <string>
+
+#include "platform/sdl/sdl_includes.h"
+
+namespace platform {
+
+// Tables of the functions the game calls, typed by the libraries' own declarations.
+struct ImageLibrary {
+    decltype(&IMG_Load) Load;
+    decltype(&IMG_SavePNG) SavePNG;
+};
+
+struct TtfLibrary {
+    decltype(&TTF_Init) Init;
+    decltype(&TTF_Quit) Quit;
+    decltype(&TTF_OpenFontIndex) OpenFontIndex;
+    decltype(&TTF_CloseFont) CloseFont;
+    decltype(&TTF_SetFontSize) SetFontSize;
+    decltype(&TTF_FontAscent) FontAscent;
+    decltype(&TTF_FontLineSkip) FontLineSkip;
+    decltype(&TTF_FontFaceFamilyName) FontFaceFamilyName;
+    decltype(&TTF_GlyphIsProvided32) GlyphIsProvided32;
+    decltype(&TTF_GlyphMetrics32) GlyphMetrics32;
+    decltype(&TTF_RenderGlyph32_Blended) RenderGlyph32_Blended;
+};
+
+// The few fontconfig calls that find a font file by family name (font_locator.h).
+struct FontconfigLibrary {
+    decltype(&FcInitLoadConfigAndFonts) InitLoadConfigAndFonts;
+    decltype(&FcConfigDestroy) ConfigDestroy;
+    decltype(&FcPatternCreate) PatternCreate;
+    decltype(&FcPatternDestroy) PatternDestroy;
+    decltype(&FcPatternAddString) PatternAddString;
+    decltype(&FcConfigSubstitute) ConfigSubstitute;
+    decltype(&FcDefaultSubstitute) DefaultSubstitute;
+    decltype(&FcFontMatch) FontMatch;
+    decltype(&FcPatternGetString) PatternGetString;
+    decltype(&FcPatternGetInteger) PatternGetInteger;
+};
+
+// Starts opening them, once; the game calls it first thing.
+void StartLoadingLateLibraries();
+
+// Each waits for the loading (starting it if nobody has). Null when the library cannot be opened,
+// with SDL_GetError saying why.
+const ImageLibrary* Images();
+const TtfLibrary* Ttf();
+const FontconfigLibrary* Fontconfig();
+
+// A picture file decoded by SDL2_image, and a surface written as a PNG by it: null / false when
+// the file (or the library) fails, with SDL_GetError saying why.
+SDL_Surface* LoadPictureFile(const std::string& file);
+bool SavePngFile(SDL_Surface* surface, const std::string& file);
+
+}  // namespace platform
