@@ -1,275 +1,92 @@
 #include "engine/json_fast_parse.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-
-#include "engine/utf8_sequence.h"
+#include <simdjson.h>
 
 namespace engine {
 
 namespace {
 
 using json = nlohmann::json;
+namespace dom = simdjson::dom;
 
-// Deeper texts go to nlohmann, which does not recurse.
+// Deeper texts go to nlohmann, which does not recurse; this copy into its tree does, once a level.
 constexpr int kMaxDepth = 200;
 
-class Reader {
-public:
-    explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
-
-    bool Document(json& out) {
-        SkipSpace();
-        if (!Value(out, 0)) return false;
-        SkipSpace();
-        return p_ == end_;
+// Whether the text may hold the number "-0": nlohmann makes it a signed 0, and simdjson's tree
+// has the same 0 for "0" and "-0". Seen inside a string too, which only costs a slower read.
+bool MayHoldMinusZero(std::string_view text) {
+    for (std::size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2)) {
+        const char next = at + 2 < text.size() ? text[at + 2] : ' ';
+        if (!(next >= '0' && next <= '9') && next != '.' && next != 'e' && next != 'E') return true;
     }
+    return false;
+}
 
-private:
-    void SkipSpace() {
-        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
-    }
+struct Copier {
+    bool sawZero = false;  // a whole 0, whose sign only the text tells
 
-    bool Literal(const char* word, std::size_t n) {
-        if (std::size_t(end_ - p_) < n || std::memcmp(p_, word, n) != 0) return false;
-        p_ += n;
-        return true;
-    }
-
-    bool Value(json& out, int depth) {
-        if (p_ == end_) return false;
-        switch (*p_) {
-            case '{': return Object(out, depth + 1);
-            case '[': return Array(out, depth + 1);
-            case '"': {
-                std::string s;
-                if (!String(s)) return false;
-                out = std::move(s);
+    // nlohmann's types: a whole number without a sign is unsigned, with one signed; a '.', 'e' or
+    // 'E' makes a double. simdjson's tree has signed whole numbers up to 2^63, unsigned past it,
+    // and refuses those past 64 bits (nlohmann's doubles) and doubles out of range (its error).
+    bool Copy(dom::element e, json& out, int depth) {
+        switch (e.type()) {
+            case dom::element_type::ARRAY: {
+                if (depth >= kMaxDepth) return false;
+                out = json::array();
+                auto& items = out.get_ref<json::array_t&>();
+                dom::array array;
+                if (e.get_array().get(array) != simdjson::SUCCESS) return false;
+                items.reserve(array.size());
+                for (dom::element item : array)
+                    if (!Copy(item, items.emplace_back(), depth + 1)) return false;
                 return true;
             }
-            case 't':
-                if (!Literal("true", 4)) return false;
-                out = true;
-                return true;
-            case 'f':
-                if (!Literal("false", 5)) return false;
-                out = false;
-                return true;
-            case 'n':
-                if (!Literal("null", 4)) return false;
-                out = nullptr;
-                return true;
-            default: return Number(out);
-        }
-    }
-
-    bool Object(json& out, int depth) {
-        if (depth > kMaxDepth) return false;
-        ++p_;  // '{'
-        out = json::object();
-        auto& members = out.get_ref<json::object_t&>();
-        SkipSpace();
-        if (p_ != end_ && *p_ == '}') {
-            ++p_;
-            return true;
-        }
-        std::string key;
-        while (true) {
-            if (p_ == end_ || *p_ != '"') return false;
-            key.clear();
-            if (!String(key)) return false;
-            SkipSpace();
-            if (p_ == end_ || *p_ != ':') return false;
-            ++p_;
-            SkipSpace();
-            // A repeated key takes the later value, as nlohmann's does.
-            if (!Value(members[key], depth)) return false;
-            SkipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == '}') {
-                ++p_;
+            case dom::element_type::OBJECT: {
+                if (depth >= kMaxDepth) return false;
+                out = json::object();
+                auto& members = out.get_ref<json::object_t&>();
+                // A repeated key takes the later value, as nlohmann's does: Copy replaces what is there.
+                dom::object object;
+                if (e.get_object().get(object) != simdjson::SUCCESS) return false;
+                for (dom::key_value_pair member : object)
+                    if (!Copy(member.value, members[std::string(member.key)], depth + 1)) return false;
                 return true;
             }
-            if (*p_ != ',') return false;
-            ++p_;
-            SkipSpace();
-        }
-    }
-
-    bool Array(json& out, int depth) {
-        if (depth > kMaxDepth) return false;
-        ++p_;  // '['
-        out = json::array();
-        auto& items = out.get_ref<json::array_t&>();
-        SkipSpace();
-        if (p_ != end_ && *p_ == ']') {
-            ++p_;
-            return true;
-        }
-        while (true) {
-            if (!Value(items.emplace_back(), depth)) return false;
-            SkipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == ']') {
-                ++p_;
-                return true;
-            }
-            if (*p_ != ',') return false;
-            ++p_;
-            SkipSpace();
-        }
-    }
-
-    bool Hex4(unsigned& out) {
-        if (end_ - p_ < 4) return false;
-        out = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char c = *p_++;
-            out <<= 4;
-            if (c >= '0' && c <= '9') out |= unsigned(c - '0');
-            else if (c >= 'a' && c <= 'f') out |= unsigned(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') out |= unsigned(c - 'A' + 10);
-            else return false;
-        }
-        return true;
-    }
-
-    static void AppendUtf8(std::string& s, unsigned cp) {
-        if (cp < 0x80) {
-            s += char(cp);
-        } else if (cp < 0x800) {
-            s += char(0xC0 | (cp >> 6));
-            s += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            s += char(0xE0 | (cp >> 12));
-            s += char(0x80 | ((cp >> 6) & 0x3F));
-            s += char(0x80 | (cp & 0x3F));
-        } else {
-            s += char(0xF0 | (cp >> 18));
-            s += char(0x80 | ((cp >> 12) & 0x3F));
-            s += char(0x80 | ((cp >> 6) & 0x3F));
-            s += char(0x80 | (cp & 0x3F));
-        }
-    }
-
-    bool Escape(std::string& s) {
-        if (p_ == end_) return false;
-        const char c = *p_++;
-        switch (c) {
-            case '"': s += '"'; return true;
-            case '\\': s += '\\'; return true;
-            case '/': s += '/'; return true;
-            case 'b': s += '\b'; return true;
-            case 'f': s += '\f'; return true;
-            case 'n': s += '\n'; return true;
-            case 'r': s += '\r'; return true;
-            case 't': s += '\t'; return true;
-            case 'u': {
-                unsigned cp = 0;
-                if (!Hex4(cp)) return false;
-                if (cp >= 0xDC00 && cp <= 0xDFFF) return false;  // a low surrogate alone
-                if (cp >= 0xD800 && cp <= 0xDBFF) {                // needs its low half next
-                    unsigned low = 0;
-                    if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
-                    p_ += 2;
-                    if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
-                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                }
-                AppendUtf8(s, cp);
-                return true;
-            }
-            default: return false;
-        }
-    }
-
-    bool String(std::string& s) {
-        ++p_;  // '"'
-        while (true) {
-            // Plain bytes and well-formed UTF-8 go over in runs.
-            const char* run = p_;
-            while (p_ != end_) {
-                const auto c = static_cast<unsigned char>(*p_);
-                if (c >= 0x80) {
-                    const std::size_t n = Utf8SequenceLength(p_, end_);
-                    if (n == 0) return false;
-                    p_ += n;
-                } else if (c >= 0x20 && c != '"' && c != '\\') {
-                    ++p_;
+            case dom::element_type::STRING: out = std::string(e.get_string().value_unsafe()); return true;
+            case dom::element_type::INT64: {
+                const std::int64_t v = e.get_int64().value_unsafe();
+                if (v < 0) {
+                    out = v;
                 } else {
-                    break;
+                    sawZero |= v == 0;
+                    out = std::uint64_t(v);
                 }
-            }
-            s.append(run, std::size_t(p_ - run));
-            if (p_ == end_) return false;
-            if (*p_ == '"') {
-                ++p_;
                 return true;
             }
-            if (*p_ != '\\') return false;  // a control character
-            ++p_;
-            if (!Escape(s)) return false;
+            case dom::element_type::UINT64: out = e.get_uint64().value_unsafe(); return true;
+            case dom::element_type::DOUBLE: out = e.get_double().value_unsafe(); return true;
+            case dom::element_type::BOOL: out = e.get_bool().value_unsafe(); return true;
+            case dom::element_type::NULL_VALUE: out = nullptr; return true;
         }
+        return false;
     }
-
-    static bool Digit(char c) { return c >= '0' && c <= '9'; }
-
-    // nlohmann's rules: a whole number without a sign is unsigned, with one signed, and one past
-    // 64 bits becomes a double; a double out of range is its error.
-    bool Number(json& out) {
-        const char* start = p_;
-        const bool negative = p_ != end_ && *p_ == '-';
-        if (negative) ++p_;
-        if (p_ == end_ || !Digit(*p_)) return false;
-        if (*p_ == '0') {
-            ++p_;
-        } else {
-            while (p_ != end_ && Digit(*p_)) ++p_;
-        }
-        bool whole = true;
-        if (p_ != end_ && *p_ == '.') {
-            whole = false;
-            ++p_;
-            if (p_ == end_ || !Digit(*p_)) return false;
-            while (p_ != end_ && Digit(*p_)) ++p_;
-        }
-        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
-            whole = false;
-            ++p_;
-            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-            if (p_ == end_ || !Digit(*p_)) return false;
-            while (p_ != end_ && Digit(*p_)) ++p_;
-        }
-        if (p_ != end_ && (Digit(*p_) || *p_ == '.')) return false;  // "01", "1.2.3": nlohmann's errors
-        if (whole) {
-            if (negative) {
-                std::int64_t v = 0;
-                if (auto r = std::from_chars(start, p_, v); r.ec == std::errc() && r.ptr == p_) {
-                    out = v;
-                    return true;
-                }
-            } else {
-                std::uint64_t v = 0;
-                if (auto r = std::from_chars(start, p_, v); r.ec == std::errc() && r.ptr == p_) {
-                    out = v;
-                    return true;
-                }
-            }
-        }
-        double d = 0;
-        auto r = std::from_chars(start, p_, d);
-        if (r.ec != std::errc() || r.ptr != p_ || !std::isfinite(d)) return false;  // underflow, overflow
-        out = d;
-        return true;
-    }
-
-    const char* p_;
-    const char* end_;
 };
 
 }  // namespace
 
-bool FastParseJson(std::string_view text, nlohmann::json& out) { return Reader(text).Document(out); }
+bool FastParseJson(const std::string& text, nlohmann::json& out) {
+    // nlohmann skips a byte-order mark; whether simdjson does is not worth depending on.
+    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) return false;
+    // Kept from text to text: its buffers grow to the largest read. It reads a string with room
+    // for its padding where it is and copies any other.
+    thread_local dom::parser parser;
+    dom::element root;
+    if (parser.parse(text).get(root) != simdjson::SUCCESS) return false;
+    Copier copier;
+    if (!copier.Copy(root, out, 0)) return false;
+    return !copier.sawZero || !MayHoldMinusZero(text);
+}
 
 }  // namespace engine
