@@ -1,8 +1,11 @@
 #include "platform/sdl/picture_upload.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "platform/sdl/late_libraries.h"
+#include "platform/sdl/png_rows.h"
 
 namespace platform {
 
@@ -78,19 +81,66 @@ static bool Opaque(SDL_Surface* s) {
     return opaque;
 }
 
+// A PNG read row by row into the texture: straight into its pixels where the renderer draws in
+// software (a streaming texture is then the surface it draws from), else a band at a time.
+static SDL_Texture* PngTexture(SDL_Renderer* renderer, PngRows& png, Uint32 format) {
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const int w = png.width(), h = png.height();
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    bool ok = true;
+    if (software) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        ok = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0 && png.Read(static_cast<std::uint8_t*>(pixels), pitch, h);
+        SDL_UnlockTexture(texture);
+    } else {
+        std::vector<std::uint8_t> band(std::size_t(w) * 4 * std::size_t(std::min(kBandRows, h)));
+        for (int y = 0; ok && y < h; y += kBandRows) {
+            const int rows = std::min(kBandRows, h - y);
+            const SDL_Rect rect{0, y, w, rows};
+            ok = png.Read(band.data(), w * 4, rows) && SDL_UpdateTexture(texture, &rect, band.data(), w * 4) == 0;
+        }
+    }
+    if (!ok) {
+        SDL_SetError("damaged picture");
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+// The PNG reader's byte order for a texture format, if it has one.
+static std::optional<PngRows::Order> OrderOf(Uint32 format) {
+    if (format == SDL_PIXELFORMAT_BGRA32) return PngRows::Order::Bgra;
+    if (format == SDL_PIXELFORMAT_RGBA32) return PngRows::Order::Rgba;
+    return std::nullopt;
+}
+
 UploadedPicture UploadPicture(SDL_Renderer* renderer, const std::string& file) {
     UploadedPicture out;
-    SDL_Surface* loaded = LoadPictureFile(file);
-    if (!loaded) return out;
-    out.width = loaded->w;
-    out.height = loaded->h;
-    out.opaque = Opaque(loaded);
-    out.texture = SDL_CreateTexture(renderer, TextureFormat(renderer), SDL_TEXTUREACCESS_STATIC, loaded->w, loaded->h);
-    if (out.texture && !Fill(out.texture, loaded)) {
-        SDL_DestroyTexture(out.texture);
-        out.texture = nullptr;
+    const Uint32 format = TextureFormat(renderer);
+    if (auto order = OrderOf(format))
+        if (auto png = PngRows::Open(file, *order)) {
+            out.width = png->width();
+            out.height = png->height();
+            out.opaque = png->opaque();
+            out.texture = PngTexture(renderer, *png, format);
+        }
+    if (!out.texture) {  // other formats, interlaced PNGs: through SDL2_image
+        SDL_Surface* loaded = LoadPictureFile(file);
+        if (!loaded) return out;
+        out.width = loaded->w;
+        out.height = loaded->h;
+        out.opaque = Opaque(loaded);
+        out.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, loaded->w, loaded->h);
+        if (out.texture && !Fill(out.texture, loaded)) {
+            SDL_DestroyTexture(out.texture);
+            out.texture = nullptr;
+        }
+        SDL_FreeSurface(loaded);
     }
-    SDL_FreeSurface(loaded);
     if (out.texture) {
         SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);

@@ -1,8 +1,9 @@
 #pragma once
-// Decodes a picture file straight into a texture. Most of the game's pictures are palette PNGs,
-// one byte a pixel as decoded; they are turned into RGBA a band of rows at a time on the way to
-// the texture, so the only full-size RGBA copy is the texture's own (a whole converted picture
-// would double what a screen change holds for a moment, and cost the time of clearing it).
+// Decodes a picture file straight into a texture. PNGs, nearly all of the game's pictures, are
+// read row by row into the texture's own pixel format (png_rows.h); other files are decoded by
+// SDL2_image and converted a band of rows at a time. Either way the only full-size copy is the
+// texture's own (a whole converted picture would double what a screen change holds for a moment,
+// and cost the time of clearing it).
 #include <string>
 
 #include "platform/sdl/sdl_includes.h"

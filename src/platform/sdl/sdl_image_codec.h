@@ -1,5 +1,6 @@
 #pragma once
-// Picture files through SDL2_image (PNG, JPEG, ...). Needs no display and no SDL_Init.
+// Picture files: PNGs through libpng (png_rows.h), the rest through SDL2_image (JPEG, ...). Needs
+// no display and no SDL_Init.
 #include "platform/image_codec.h"
 
 namespace platform {
