@@ -6,6 +6,7 @@
 
 #include "platform/sdl/axis_aligned_quad.h"
 #include "platform/sdl/picture_upload.h"
+#include "platform/sdl/png_rows.h"
 #include "platform/sdl/sdl_surface_pixels.h"
 
 namespace platform {
@@ -83,13 +84,22 @@ std::size_t SdlRenderer::FirstVisible(const DrawList& list) const {
     for (std::size_t i = list.items.size(); i-- > 0;) {
         const DrawItem& item = list.items[i];
         if (item.kind != DrawItem::Kind::Quad || item.clip.enabled || Channel(item.color.a) != SDL_ALPHA_OPAQUE) continue;
-        if (!item.imageFile.empty()) {
-            const CachedTexture* picture = images_.Peek(PictureFileFor(item, box_.scale));
-            if (!picture || !picture->texture || !picture->opaque) continue;
-        }
+        if (!item.imageFile.empty() && !OpaquePicture(PictureFileFor(item, box_.scale))) continue;
         if (CoversScreen(item.corners, list.screenWidth, list.screenHeight)) return i;
     }
     return 0;
+}
+
+// Whether a picture's every pixel is opaque: known from its texture once decoded, and from a PNG's
+// header before (so the first frame of a full-screen picture draws nothing under it either).
+bool SdlRenderer::OpaquePicture(const std::string& file) const {
+    if (const CachedTexture* picture = images_.Peek(file)) return picture->texture && picture->opaque;
+    auto [it, added] = opaqueFiles_.try_emplace(file, false);
+    if (added) {
+        auto png = PngRows::Open(file, PngRows::Order::Rgba);
+        it->second = png && png->opaque();
+    }
+    return it->second;
 }
 
 // A zoomed picture is far larger than what shows of it, and SDL's software renderer scales the

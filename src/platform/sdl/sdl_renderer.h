@@ -4,6 +4,7 @@
 // way, clips as clip rectangles. The game's screen is letterboxed into the renderer's output.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/renderer.h"
@@ -43,6 +44,7 @@ private:
     // The first item to draw: the last that covers the whole screen with opaque pixels, as what
     // lies under it cannot be seen (and its pictures need not be held).
     std::size_t FirstVisible(const DrawList& list) const;
+    bool OpaquePicture(const std::string& file) const;
     // False when the clip leaves nothing to see.
     bool ApplyClip(const Clip& clip, int screenHeight);
     void DrawQuad(const DrawItem& item, int screenHeight);
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<TextRasterizer> rasterizer_;
     TextureCache images_{kKeepFrames, kLargeBytes};
     std::vector<std::string> drawnPictures_;
+    mutable std::unordered_map<std::string, bool> opaqueFiles_;  // read from headers, by file
     TextureCache texts_{kKeepFrames, kLargeBytes};
     std::unordered_set<std::string> reported_;  // files whose failure was logged
 };

@@ -123,6 +123,9 @@ TEST_F(PictureMemory, WhatAnOpaqueFullScreenPictureCoversIsNeitherDrawnNorHeld) 
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->rgba, b->rgba) << "the same picture as without what lies under the cover";
     EXPECT_EQ(At(*a, 1, 62), (Rgba8{10, 0, 0, 255}));
+    platform::OffscreenRenderer first;
+    first.Render(covered);
+    EXPECT_FALSE(Holds(first, below)) << "not even in a first frame: the cover's header tells it is opaque";
 
     // Pictures with transparent pixels, half-transparent or clipped ones, cover nothing.
     DrawItem faded = Picture(cover, 64, 64);
