@@ -14,6 +14,7 @@
 #include "app/loop_clock.h"
 #include "app/session.h"
 #include "engine/load_context.h"
+#include "platform/sdl/late_libraries.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_renderer.h"
 
@@ -104,7 +105,12 @@ int RunWindow(const CommandLine& c) {
         session.Start();
         platform::SdlRenderer drawer(window.renderer());
         if (c.reportFirstFrame) ArmFirstFrameReport();
-        FirstFrameReporter renderer(drawer, [&audio] { audio.Open(); });
+        // Sound, and the text and picture libraries, once the player sees the splash: they cost the
+        // first frame milliseconds and it needs none of them (its picture is a PNG).
+        FirstFrameReporter renderer(drawer, [&audio] {
+            audio.Open();
+            platform::StartLoadingLateLibraries();
+        });
         if (c.exitAfter > 0) SDL_AddTimer(Uint32(c.exitAfter * 1000), PushQuit, nullptr);
         SdlLoopClock wallClock;
         std::optional<FrameCpuClock> probe;

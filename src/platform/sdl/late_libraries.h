@@ -1,9 +1,10 @@
 #pragma once
-// The picture and text libraries, SDL2_image, SDL2_ttf and fontconfig, opened on a thread of their
-// own as the game starts rather than linked. With FreeType, HarfBuzz, GLib and the codecs of
-// SDL2_image they are two dozen libraries, which linked would cost every start milliseconds before
-// the game's first line runs; what the game does first (the settings store, the scene) needs none
-// of them, so they load meanwhile. Whoever needs one first waits for them.
+// The picture and text libraries, SDL2_image, SDL2_ttf and fontconfig, opened at run time rather
+// than linked. With FreeType, HarfBuzz, GLib and the codecs of SDL2_image they are two dozen
+// libraries, which linked would cost every start milliseconds before the game's first line runs,
+// and the splash needs none of them (PNGs are read by libpng, png_rows.h). The window starts
+// opening them on a thread of their own once its first frame is up; whoever needs one first
+// waits for them (or opens them then).
 #include <fontconfig/fontconfig.h>
 
 #include <string>
@@ -46,7 +47,7 @@ struct FontconfigLibrary {
     decltype(&FcPatternGetInteger) PatternGetInteger;
 };
 
-// Starts opening them, once; the game calls it first thing.
+// Starts opening them on a thread of their own, once.
 void StartLoadingLateLibraries();
 
 // Each waits for the loading (starting it if nobody has). Null when the library cannot be opened,
