@@ -20,10 +20,13 @@
 
 namespace app {
 
+// A display to show the window on, or a video driver asked for by name (SDL's offscreen driver
+// draws the window without any display).
 static bool HasDisplay() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (display && *display) || (wayland && *wayland);
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (display && *display) || (wayland && *wayland) || (driver && *driver);
 }
 
 static bool EnvironmentFlag(const char* name) {
