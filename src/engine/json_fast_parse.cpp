@@ -1,7 +1,6 @@
 #include "engine/json_fast_parse.h"
 
 #include <cstdint>
-#include <cstring>
 #include <simdjson.h>
 
 namespace engine {
@@ -77,8 +76,6 @@ struct Copier {
 }  // namespace
 
 bool FastParseJson(const std::string& text, nlohmann::json& out) {
-    // nlohmann skips a byte-order mark; whether simdjson does is not worth depending on.
-    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) return false;
     // Kept from text to text: its buffers grow to the largest read. It reads a string with room
     // for its padding where it is and copies any other.
     thread_local dom::parser parser;

@@ -36,10 +36,20 @@ void ExpectSameTree(const json& a, const json& b, const std::string& where) {
     }
 }
 
+// The text in a string with room to spare after it, filled with closing brackets: a string with
+// that room is read where it is, and what lies past its end must not count.
+std::string WithClosersPastTheEnd(const std::string& text) {
+    std::string spare = text + std::string(100, ']') + std::string(100, '}');
+    spare.resize(text.size());
+    return spare;
+}
+
 void ExpectAsNlohmann(const std::string& text) {
-    json fast;
-    ASSERT_TRUE(engine::FastParseJson(text, fast)) << text;
-    ExpectSameTree(fast, json::parse(text), text.substr(0, 60));
+    for (const std::string& t : {text, WithClosersPastTheEnd(text)}) {
+        json fast;
+        ASSERT_TRUE(engine::FastParseJson(t, fast)) << text;
+        ExpectSameTree(fast, json::parse(text), text.substr(0, 60));
+    }
 }
 
 TEST(JsonFastParse, ReadsWhatNlohmannReadsTheSameWay) {
@@ -83,11 +93,13 @@ TEST(JsonFastParse, LeavesToNlohmannWhatItDoesNotSimplyAccept) {
         "1e+", "1.2.3", "tru", "nul", "True", "NaN", "Infinity", "1e400", "-1e400",
         R"("\x")", R"("\u12")", R"("\ud800")", R"("\udc00")", R"("\ud800\u0041")", "\"a\nb\"", "\"a\tb\"", "\"open",
         "\"\x80\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xE4\xB8\"", std::string("\"a\0b\"", 5),
-        "1.7976931348623159e308", "[1] x", "[1]]", R"({"a":1}})", R"("a" "b")", "[1}", R"({"a":[1})", "[\"a\"\f]", "\xEF\xBB\xBF",
+        "1.7976931348623159e308", "[1", "[[1]", R"({"a":1)", "[1] x", "[1]]", R"({"a":1}})", R"("a" "b")", "[1}", R"({"a":[1})",
+        "[\"a\"\f]", "\xEF\xBB\xBF",
     };
     for (const std::string& t : texts) {
         json out;
         EXPECT_FALSE(engine::FastParseJson(t, out)) << t.substr(0, 40);
+        EXPECT_FALSE(engine::FastParseJson(WithClosersPastTheEnd(t), out)) << t.substr(0, 40);
         EXPECT_THROW(engine::ParseJson(t, "t.json"), engine::JsonError) << t.substr(0, 40);
     }
 }
