@@ -88,6 +88,10 @@ fs::path Resources::Locate(const std::string& path, const std::vector<std::strin
     return {};
 }
 
+// Spare capacity after a file's text: simdjson reads up to 64 bytes past the end of what it parses
+// and parses a string in place only when that room is there (else it copies the text first).
+static constexpr std::size_t kReadSlack = 64;
+
 std::optional<std::string> Resources::ReadFile(const fs::path& file) const {
     if (file.empty()) return std::nullopt;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -96,7 +100,9 @@ std::optional<std::string> Resources::ReadFile(const fs::path& file) const {
     // finds its end; a file still being written grows it.
     std::string text;
     struct stat info {};
-    text.resize(::fstat(fd, &info) == 0 && info.st_size > 0 ? std::size_t(info.st_size) + 1 : 4096);
+    const std::size_t expected = ::fstat(fd, &info) == 0 && info.st_size > 0 ? std::size_t(info.st_size) + 1 : 4096;
+    text.reserve(expected + kReadSlack);
+    text.resize(expected);
     std::size_t used = 0;
     bool failed = false;
     while (true) {
