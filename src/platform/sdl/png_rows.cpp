@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// Larger than any texture a renderer takes: a header claiming more is not believed.
+static constexpr png_uint_32 kMaxSide = 16384;
+
 // libpng reports errors by longjmp to the last setjmp: every call into it below sits in a
 // function that sets one and holds nothing with a destructor.
 struct PngRows::Reader {
@@ -64,7 +67,7 @@ std::unique_ptr<PngRows> PngRows::Open(const std::string& file, Order order) {
     png_set_sig_bytes(r->png, 8);
     png_uint_32 width = 0, height = 0;
     bool opaque = false;
-    if (!Start(*r, order, width, height, opaque) || width == 0 || height == 0 || width > 1u << 15 || height > 1u << 15) return nullptr;
+    if (!Start(*r, order, width, height, opaque) || width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return nullptr;
     std::unique_ptr<PngRows> rows(new PngRows(std::move(r)));
     rows->width_ = int(width), rows->height_ = int(height), rows->opaque_ = opaque;
     return rows;
