@@ -31,6 +31,7 @@ void DesktopLoop::TakeEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) closed_ = true;
         if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window);
+        if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.DeviceLost();
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) redraw_ = true;
         platform::InputBatch batch = input_.Map(event);
         for (auto& t : batch.touches) touches_.Add(t);

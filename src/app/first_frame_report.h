@@ -28,6 +28,7 @@ public:
         FirstFramePresented();
         if (auto after = std::exchange(afterFirst_, {})) after();
     }
+    void DeviceLost() override { inner_.DeviceLost(); }
 
 private:
     platform::Renderer& inner_;

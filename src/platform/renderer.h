@@ -66,6 +66,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void Render(const DrawList& list) = 0;
+    // The drawing device was lost and made anew (a GPU reset, a lost GL context): textures made
+    // before are gone, so whatever is kept of them must be made again.
+    virtual void DeviceLost() {}
 };
 
 }  // namespace platform

@@ -51,6 +51,15 @@ std::string Scene(const std::string& more = "") {
        ]}]})";
 }
 
+// The offscreen renderer, counting the times it is told its device was lost.
+struct CountingRenderer : platform::OffscreenRenderer {
+    int lost = 0;
+    void DeviceLost() override {
+        ++lost;
+        OffscreenRenderer::DeviceLost();
+    }
+};
+
 class Loop : public testing::Test {
 protected:
     void SetUp() override {
@@ -115,7 +124,7 @@ protected:
     testing_support::ContentFolder folder;
     std::unique_ptr<platform::SdlAudioDevice> audio;  // outlives the session, which plays through it
     std::unique_ptr<app::Session> session;
-    platform::OffscreenRenderer renderer;
+    CountingRenderer renderer;
     HandClock clock;
     std::unique_ptr<app::DesktopLoop> loop;
 };
@@ -262,6 +271,23 @@ TEST_F(Loop, AnExposedOrResizedWindowIsDrawnAgainThoughNothingChanged) {
         EXPECT_EQ(loop->stats().renders, renders + 1);
         EXPECT_EQ(StepsUntilIdle(), 1);
     }
+}
+
+TEST_F(Loop, ALostDeviceHasItsPicturesMadeAgainAndTheFrameDrawn) {
+    folder.WritePicture("Resources/Texture/dot.png", 8, 8);
+    Open(R"(, {"name": "Dot", "rect": {"sizeDelta": [40, 40]}, "components": [{"type": "Image", "sprite": "Texture/dot"}]})");
+    EXPECT_EQ(StepsUntilIdle(), 2);
+    const std::string dot = (folder.root() / "Resources/Texture/dot.png").string();
+    ASSERT_EQ(renderer.CachedPictures(), std::vector<std::string>{dot});
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    const long renders = loop->stats().renders;
+    Push(reset);
+    ASSERT_TRUE(loop->Step());
+    EXPECT_EQ(renderer.lost, 1);
+    EXPECT_EQ(loop->stats().renders, renders + 1) << "drawn again, though nothing changed";
+    EXPECT_EQ(renderer.CachedPictures(), std::vector<std::string>{dot}) << "the picture made again for that frame";
+    EXPECT_EQ(StepsUntilIdle(), 1);
 }
 
 TEST_F(Loop, AMinimisedWindowIsNotDrawnUntilRestored) {

@@ -39,6 +39,10 @@ void OffscreenRenderer::Render(const DrawList& list) {
     drawer_->Render(list);
 }
 
+void OffscreenRenderer::DeviceLost() {
+    if (drawer_) drawer_->DeviceLost();
+}
+
 std::optional<Pixels> OffscreenRenderer::ReadPixels() const {
     if (!surface_) return std::nullopt;
     return SurfacePixels(surface_);

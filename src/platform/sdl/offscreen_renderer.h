@@ -25,6 +25,7 @@ public:
     // Draws into a picture of the list's screen size (cached textures carry over between calls
     // of the same size).
     void Render(const DrawList& list) override;
+    void DeviceLost() override;
 
     // The last rendered frame, RGBA rows top to bottom; nothing before the first Render.
     std::optional<Pixels> ReadPixels() const;

@@ -62,6 +62,11 @@ void SdlRenderer::Render(const DrawList& list) {
     texts_.EndFrame();
 }
 
+void SdlRenderer::DeviceLost() {
+    images_.Clear();
+    texts_.Clear();
+}
+
 // Corners this close (screen pixels) to the screen's edges or to each other count as on them.
 static constexpr float kEdgeSlack = 1e-3f;
 

@@ -30,6 +30,8 @@ public:
 
     // Clears, draws every item in order and presents.
     void Render(const DrawList& list) override;
+    // Forgets every texture it holds: they are decoded and laid out again as they are drawn.
+    void DeviceLost() override;
 
     // Where the last frame's screen sat in the renderer's output.
     Letterbox Box() const { return box_; }

@@ -248,6 +248,20 @@ TEST_F(OffscreenRendering, TheNarrowestCopyThatFillsTheQuadIsDrawn) {
     EXPECT_TRUE(Near(At(Render(List(64, 64, {tall})), 5, 63 - 5), kGreen)) << "20 wide along its own bottom edge, 30 tall";
 }
 
+TEST_F(OffscreenRendering, ALostDeviceDropsEveryTextureAndTheNextFrameMakesThemAgain) {
+    const DrawList list = List(32, 32, {Quad(Rect(0, 0, 32, 32), quadrants_)});
+    platform::OffscreenRenderer renderer;
+    renderer.Render(list);
+    const auto before = renderer.ReadPixels();
+    renderer.DeviceLost();
+    EXPECT_TRUE(renderer.CachedPictures().empty());
+    renderer.Render(list);
+    EXPECT_EQ(renderer.CachedPictures(), std::vector<std::string>{quadrants_});
+    const auto after = renderer.ReadPixels();
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(before->rgba, after->rgba);
+}
+
 TEST_F(OffscreenRendering, TexturesNotDrawnForAFewFramesAreReleased) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
