@@ -1,5 +1,6 @@
 #include "app/content_check.h"
 
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "engine/load_context.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "platform/sdl/sdl_image_codec.h"
 
 namespace app {
 
@@ -39,6 +41,7 @@ public:
         Templates();
         auto keys = SceneLabelKeys();
         for (const char* table : kTables) Table(table, keys);
+        SmallerCopies();
         SceneLoads();
         log.echo = echo;
         return std::move(problems_);
@@ -196,6 +199,39 @@ private:
             Add("StreamingAssets/" + name, "", "the language table is missing");
         else
             TableText("StreamingAssets/" + name, *streamed, keys);
+    }
+
+    // The smaller copies of pictures ("splash@720w.png" beside "splash.png") in the folder checked:
+    // as wide as their names say, narrower than the picture and of its shape, else they would be
+    // drawn squeezed (or never, when not narrower).
+    void SmallerCopies() {
+        platform::SdlImageCodec codec;
+        const std::filesystem::path resources = roots_.front() / "Resources";
+        std::error_code ec;
+        for (std::filesystem::recursive_directory_iterator it(resources / "Texture", ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string stem = it->path().stem().string();
+            const auto at = stem.rfind('@');
+            if (at == std::string::npos || stem.size() < at + 3 || stem.back() != 'w') continue;
+            const std::string digits = stem.substr(at + 1, stem.size() - at - 2);
+            if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+            const std::string file = std::filesystem::relative(it->path(), roots_.front()).string();
+            const std::filesystem::path whole = it->path().parent_path() / (stem.substr(0, at) + it->path().extension().string());
+            const std::string wholeName = whole.filename().string();
+            const auto copy = codec.ReadSize(it->path().string()), picture = codec.ReadSize(whole.string());
+            if (!copy) {
+                Add(file, "", "not a picture");
+            } else if (!picture) {
+                Add(file, "", "a smaller copy of \"" + wholeName + "\", which is missing");
+            } else if (std::to_string(copy->first) != digits) {
+                Add(file, "", "is " + std::to_string(copy->first) + " pixels wide, its name says " + digits);
+            } else if (copy->first >= picture->first) {
+                Add(file, "", "is not narrower than " + wholeName + " (" + std::to_string(copy->first) + " against " +
+                                  std::to_string(picture->first) + " pixels), so it is never drawn");
+            } else if (std::abs(double(copy->second) - double(picture->second) * copy->first / picture->first) > 1) {
+                auto size = [](std::pair<int, int> s) { return std::to_string(s.first) + "x" + std::to_string(s.second); };
+                Add(file, "", "is not the shape of " + wholeName + " (" + size(*copy) + " against " + size(*picture) + ")");
+            }
+        }
     }
 
     // The scene builds, and its first second of play raises no error.

@@ -47,6 +47,23 @@ TEST_F(ContentCheck, CleanContentPasses) {
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
 
+TEST_F(ContentCheck, SmallerCopiesOfPicturesMustBeNarrowerAndOfTheirShape) {
+    folder.WritePicture("Resources/Texture/ui/bg.png", 40, 80);
+    folder.WritePicture("Resources/Texture/ui/bg@20w.png", 20, 40);   // right
+    folder.WritePicture("Resources/Texture/ui/bg@10w.png", 10, 30);   // squeezed
+    folder.WritePicture("Resources/Texture/ui/bg@30w.png", 24, 48);   // misnamed
+    folder.WritePicture("Resources/Texture/ui/bg@40w.png", 40, 80);   // as wide as the picture
+    folder.WritePicture("Resources/Texture/ui/gone@8w.png", 8, 8);    // of no picture
+    folder.WritePicture("Resources/Texture/ui/name@home.png", 8, 8);  // not a copy's name
+    const auto lines = Problems();
+    EXPECT_TRUE(Has(lines, "Resources/Texture/ui/bg@10w.png: is not the shape of bg.png (10x30 against 40x80)"));
+    EXPECT_TRUE(Has(lines, "Resources/Texture/ui/bg@30w.png: is 24 pixels wide, its name says 30"));
+    EXPECT_TRUE(Has(lines, "Resources/Texture/ui/bg@40w.png: is not narrower than bg.png (40 against 40 pixels), so it is never drawn"));
+    EXPECT_TRUE(Has(lines, "Resources/Texture/ui/gone@8w.png: a smaller copy of \"gone.png\", which is missing"));
+    EXPECT_FALSE(Has(lines, "bg@20w")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(Has(lines, "name@home")) << ::testing::PrintToString(lines);
+}
+
 TEST_F(ContentCheck, EveryKindOfProblemIsNamedWithItsPlace) {
     folder.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 3, "stage": [
         {"stageId": 1, "CnStagePath": "Json/L1", "sectionNum": 2},
