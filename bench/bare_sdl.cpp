@@ -7,8 +7,6 @@
 //   --report-first-frame  print the game's first-frame line (app/first_frame_report.h)
 //   --stay S              stay up S seconds after the frame (the window answering its events)
 //   --report-memory       print "memory peak-rss-kb=N rss-kb=N" before leaving
-//   --picture FILE        offscreen: decode FILE with SDL2_image (loaded for it) and draw it over
-//                         the whole frame, as the least any program showing that picture does
 #include <SDL.h>
 
 #include <cstdio>
@@ -29,44 +27,17 @@ long StatusKb(const char* key) {
     return -1;
 }
 
-// The picture, decoded by SDL2_image, as a texture; null when it cannot be.
-SDL_Texture* LoadPicture(SDL_Renderer* renderer, const char* file) {
-    void* image = SDL_LoadObject("libSDL2_image-2.0.so.0");
-    auto load = image ? reinterpret_cast<SDL_Surface* (*)(const char*)>(SDL_LoadFunction(image, "IMG_Load")) : nullptr;
-    SDL_Surface* surface = load ? load(file) : nullptr;
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
-}
-
-bool PresentOneFrame(SDL_Renderer* renderer, const char* picture) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    if (picture) {
-        SDL_Texture* texture = LoadPicture(renderer, picture);
-        if (!texture) {
-            std::fprintf(stderr, "bare_sdl: cannot draw %s: %s\n", picture, SDL_GetError());
-            return false;
-        }
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_DestroyTexture(texture);
-    }
-    SDL_RenderPresent(renderer);
-    app::FirstFramePresented();
-    return true;
-}
-
 void Stay(double seconds, bool window);
 
-// One frame, the stay, the memory line; then the renderer goes.
-bool PresentAndStay(SDL_Renderer* renderer, const char* picture, double stay, bool window, bool memory) {
-    const bool ok = PresentOneFrame(renderer, picture);
-    if (ok) Stay(stay, window);
-    if (ok && memory) std::printf("memory peak-rss-kb=%ld rss-kb=%ld\n", StatusKb("VmHWM"), StatusKb("VmRSS"));
+// One cleared frame, the stay, the memory line; then the renderer goes.
+void PresentAndStay(SDL_Renderer* renderer, double stay, bool window, bool memory) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    app::FirstFramePresented();
+    Stay(stay, window);
+    if (memory) std::printf("memory peak-rss-kb=%ld rss-kb=%ld\n", StatusKb("VmHWM"), StatusKb("VmRSS"));
     SDL_DestroyRenderer(renderer);
-    return ok;
 }
 
 void Stay(double seconds, bool window) {
@@ -82,7 +53,7 @@ void Stay(double seconds, bool window) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: bare_sdl window|offscreen WxH [--report-first-frame] [--stay S] [--report-memory] [--picture FILE]\n");
+    std::fprintf(stderr, "usage: bare_sdl window|offscreen WxH [--report-first-frame] [--stay S] [--report-memory]\n");
     return 2;
 }
 
@@ -95,12 +66,10 @@ int main(int argc, char** argv) {
     if (std::sscanf(argv[2], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return Usage();
     double stay = 0;
     bool memory = false;
-    const char* picture = nullptr;
     for (int i = 3; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--report-first-frame")) app::ArmFirstFrameReport();
         else if (!std::strcmp(argv[i], "--report-memory")) memory = true;
         else if (!std::strcmp(argv[i], "--stay") && i + 1 < argc) stay = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--picture") && i + 1 < argc && mode == "offscreen") picture = argv[++i];
         else return Usage();
     }
 
@@ -116,10 +85,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
             return 1;
         }
-        const bool ok = PresentAndStay(renderer, nullptr, stay, true, memory);
+        PresentAndStay(renderer, stay, true, memory);
         SDL_DestroyWindow(window);
         SDL_Quit();
-        return ok ? 0 : 1;
+        return 0;
     }
     if (mode == "offscreen") {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -128,9 +97,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
             return 1;
         }
-        const bool ok = PresentAndStay(renderer, picture, stay, false, memory);
+        PresentAndStay(renderer, stay, false, memory);
         SDL_FreeSurface(surface);
-        return ok ? 0 : 1;
+        return 0;
     }
     return Usage();
 }
