@@ -209,14 +209,12 @@ private:
         const std::filesystem::path resources = roots_.front() / "Resources";
         std::error_code ec;
         for (std::filesystem::recursive_directory_iterator it(resources / "Texture", ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string stem = it->path().stem().string();
-            const auto at = stem.rfind('@');
-            if (at == std::string::npos || stem.size() < at + 3 || stem.back() != 'w') continue;
-            const std::string digits = stem.substr(at + 1, stem.size() - at - 2);
-            if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+            const auto name = platform::ParseRenditionName(it->path().filename().string());
+            if (!name) continue;
+            const std::string& digits = name->width;
             const std::string file = std::filesystem::relative(it->path(), roots_.front()).string();
-            const std::filesystem::path whole = it->path().parent_path() / (stem.substr(0, at) + it->path().extension().string());
-            const std::string wholeName = whole.filename().string();
+            const std::filesystem::path whole = it->path().parent_path() / name->picture;
+            const std::string& wholeName = name->picture;
             const auto copy = codec.ReadSize(it->path().string()), picture = codec.ReadSize(whole.string());
             if (!copy) {
                 Add(file, "", "not a picture");

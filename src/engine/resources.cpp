@@ -140,15 +140,13 @@ const std::vector<std::string>& Resources::FolderNames(const fs::path& folder) {
 // The copies "NAME@<width>w.EXT" beside "NAME.EXT" that are narrower than the picture and lie
 // below the content folder like any resource, narrowest first.
 std::shared_ptr<const platform::PictureRenditions> Resources::RenditionsOf(const fs::path& folder, const fs::path& file, int width) {
-    const std::string prefix = file.stem().native() + "@", ext = file.extension().native();
+    const std::string prefix = file.stem().native() + "@";
     platform::PictureRenditions found;
     const auto& names = FolderNames(file.parent_path());
     for (auto it = std::lower_bound(names.begin(), names.end(), prefix); it != names.end() && it->starts_with(prefix); ++it) {
-        const std::string& name = *it;
-        if (!name.ends_with("w" + ext) || name.size() <= prefix.size() + 1 + ext.size()) continue;
-        const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 1 - ext.size());
-        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-        const fs::path copy = file.parent_path() / name;
+        const auto name = platform::ParseRenditionName(*it);
+        if (!name || name->picture != file.filename().native()) continue;
+        const fs::path copy = file.parent_path() / *it;
         if (!Found(folder, copy)) continue;
         auto size = images_->ReadSize(copy.string());
         if (size && size->first < width) found.push_back({copy.string(), size->first, size->second});
