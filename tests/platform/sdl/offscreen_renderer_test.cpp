@@ -16,16 +16,12 @@ using namespace sdltest;  // pixel helpers and the plain colours
 
 namespace {
 
-// Rendering needs no display: run every test as on a machine without one.
 class OffscreenRendering : public testing::Test {
 protected:
     void SetUp() override {
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        // A picture in quarters: red top-left, green top-right, blue bottom-left, white bottom-right.
+        sdltest::ForgetTheDisplay();
         quadrants_ = dir_.File("quadrants.png");
-        sdltest::WritePng(quadrants_, 32, 32, [](int x, int y) { return y < 16 ? (x < 16 ? kRed : kGreen) : (x < 16 ? kBlue : kWhite); });
+        sdltest::WriteQuadrants(quadrants_);
         white_ = dir_.File("white.png");
         sdltest::WritePng(white_, 4, 4, [](int, int) { return kWhite; });
     }

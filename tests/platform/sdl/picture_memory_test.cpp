@@ -21,9 +21,7 @@ namespace {
 class PictureMemory : public testing::Test {
 protected:
     void SetUp() override {
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
+        sdltest::ForgetTheDisplay();
     }
 
     // A palette PNG `width` x `height`: rows alternate between red and blue every 10 rows, and

@@ -83,4 +83,14 @@ InkBox FindInk(const platform::Pixels& pixels, Rgba8 background) {
     return box;
 }
 
+void WriteQuadrants(const std::string& file) {
+    WritePng(file, 32, 32, [](int x, int y) { return y < 16 ? (x < 16 ? kRed : kGreen) : (x < 16 ? kBlue : kWhite); });
+}
+
+void ForgetTheDisplay() {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+}
+
 }  // namespace sdltest

@@ -31,6 +31,11 @@ inline constexpr Rgba8 kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255
 
 // Writes a PNG whose pixel (x, y), y counted from the top, is colour(x, y).
 void WritePng(const std::string& file, int width, int height, const std::function<Rgba8(int x, int y)>& colour);
+// A 32 x 32 picture in quarters: red top-left, green top-right, blue bottom-left, white bottom-right.
+void WriteQuadrants(const std::string& file);
+
+// Rendering needs no display: the tests that draw run as on a machine without one.
+void ForgetTheDisplay();
 
 // Writes a mono 16-bit WAV of a tone, 22050 samples a second.
 void WriteWav(const std::string& file, int samples);

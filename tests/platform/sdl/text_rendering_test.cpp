@@ -32,8 +32,7 @@ DrawItem Text(const std::string& text, std::array<Point, 4> corners, float width
 std::array<Point, 4> Rect(float x0, float y0, float x1, float y1) { return {Point{x0, y0}, Point{x1, y0}, Point{x1, y1}, Point{x0, y1}}; }
 
 platform::Pixels Render(int w, int h, std::vector<DrawItem> items) {
-    unsetenv("DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
+    sdltest::ForgetTheDisplay();
     DrawList list;
     list.screenWidth = w;
     list.screenHeight = h;

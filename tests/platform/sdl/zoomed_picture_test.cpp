@@ -17,12 +17,9 @@ namespace {
 class ZoomedPicture : public testing::Test {
 protected:
     void SetUp() override {
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        // Quarters: red top-left, green top-right, blue bottom-left, white bottom-right.
+        sdltest::ForgetTheDisplay();
         quadrants_ = dir_.File("quadrants.png");
-        sdltest::WritePng(quadrants_, 32, 32, [](int x, int y) { return y < 16 ? (x < 16 ? kRed : kGreen) : (x < 16 ? kBlue : kWhite); });
+        sdltest::WriteQuadrants(quadrants_);
     }
     // The picture over screen x0..x1, y0..y1 (y up), optionally clipped.
     platform::Pixels Draw(float x0, float y0, float x1, float y1, platform::Clip clip = {}) {
