@@ -2,6 +2,7 @@
 
 #include "app/state_report.h"
 #include "engine/log.h"
+#include "support/ad_bridges.h"
 
 namespace ads_test {
 
@@ -11,25 +12,11 @@ std::string AdScene::Json() const {
     nlohmann::json bridges = nlohmann::json::array();
     if (gdt) {
         facade["gdt"] = prefix + "GdtAd";
-        bridges.push_back({{"name", "GdtAd"},
-                           {"components",
-                            {{{"type", "GdtAd"},
-                              {"App_ID", "1000000001"},
-                              {"Banner_ID", "2000000000000002"},
-                              {"Inters_ID", "3000000000000003"},
-                              {"Video_ID", "4000000000000004"},
-                              {"Native_ID", "5000000000000005"}}}}});
+        bridges.push_back(testing_support::GdtBridgeObject());
     }
     if (csj) {
         facade["ttad"] = prefix + "TtadManager";
-        bridges.push_back({{"name", "TtadManager"},
-                           {"components",
-                            {{{"type", "TtadManager"},
-                              {"appid", "5000001"},
-                              {"bannerId_600_500", "900000001"},
-                              {"bannerId_600_90", "900000002"},
-                              {"interaction_Id", "900000003"},
-                              {"reward_video_Id_V", "900000004"}}}}});
+        bridges.push_back(testing_support::TtadBridgeObject());
     }
     nlohmann::json root = {{"name", "AdmobInterface"}, {"components", {facade}}};
     nlohmann::json objects = nlohmann::json::array();

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ad_bridges.h"
+
 namespace play_test {
 
 using nlohmann::json;
@@ -89,17 +91,9 @@ json SolvePanel() {
 }
 
 json Facade() {
-    json bridge = {{"name", "TtadManager"},
-                   {"components",
-                    {{{"type", "TtadManager"},
-                      {"appid", "5000001"},
-                      {"bannerId_600_500", "900000001"},
-                      {"bannerId_600_90", "900000002"},
-                      {"interaction_Id", "900000003"},
-                      {"reward_video_Id_V", "900000004"}}}}};
     return {{"name", "AdmobInterface"},
             {"components", {{{"type", "AdmobInterface"}, {"ttad", "TtadManager"}}}},
-            {"children", {bridge}}};
+            {"children", {testing_support::TtadBridgeObject()}}};
 }
 
 }  // namespace
