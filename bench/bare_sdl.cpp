@@ -15,7 +15,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/first_frame_report.h"
+#include "probes/first_frame_report.h"
 
 namespace {
 

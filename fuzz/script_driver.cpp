@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/script_driver.h"
+#include "app/headless/script_driver.h"
 #include "app/session.h"
 #include "content/game_data_manager.h"
 #include "support/fuzz_support.h"

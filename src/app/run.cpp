@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "app/command_line.h"
-#include "app/headless_run.h"
-#include "app/window_run.h"
+#include "app/headless/headless_run.h"
+#include "app/desktop/window_run.h"
 #include "app/validate_run.h"
 
 namespace app {

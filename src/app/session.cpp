@@ -1,6 +1,6 @@
 #include "app/session.h"
 
-#include "app/java_message_lookahead.h"
+#include "app/desktop/java_message_lookahead.h"
 #include "engine/game_object.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/json_lines_analytics.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/script_driver.h"
+#include "app/headless/script_driver.h"
 #include "app/session.h"
 #include "engine/game_object.h"
 #include "engine/inspector.h"

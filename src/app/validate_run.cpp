@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/content_check.h"
+#include "content/check/content_check.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "ad_fixture.h"
-#include "app/script_driver.h"
+#include "app/headless/script_driver.h"
 
 namespace {
 

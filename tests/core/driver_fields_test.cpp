@@ -1,7 +1,7 @@
 // What the script driver reports of the core: the state fields and the panel-name targets.
 #include <gtest/gtest.h>
 
-#include "app/script_driver.h"
+#include "app/headless/script_driver.h"
 #include "app/state_report.h"
 #include "core/game_fixture.h"
 #include "core/ui_game_manager.h"

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "app/script_driver.h"
+#include "app/headless/script_driver.h"
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
 #include "support/content_folder.h"

@@ -1,7 +1,7 @@
 // The script driver's view of the clue image: the `picture` field of `state` and `tap-picture`.
 #include <sstream>
 
-#include "app/script_driver.h"
+#include "app/headless/script_driver.h"
 #include "play_fixture.h"
 
 namespace play_test {

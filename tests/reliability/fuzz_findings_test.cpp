@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/script_driver.h"
+#include "app/headless/script_driver.h"
 #include "content/game_data_manager.h"
 #include "core/game_fixture.h"
 #include "core/ui_game_manager.h"

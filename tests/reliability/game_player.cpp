@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "app/command_line.h"
-#include "app/script_driver.h"
+#include "app/headless/script_driver.h"
 #include "app/state_report.h"
 #include "engine/game_object.h"
 

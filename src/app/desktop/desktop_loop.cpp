@@ -1,0 +1,107 @@
+#include "app/desktop/desktop_loop.h"
+
+#include <algorithm>
+
+#include "app/desktop/loop_clock.h"
+#include "app/session.h"
+#include "engine/render/draw_list_builder.h"
+
+namespace app {
+
+DesktopLoop::DesktopLoop(Session& session, platform::Renderer& renderer, platform::WindowView view, LoopClock& clock, LoopOptions options)
+    : session_(session), renderer_(renderer), clock_(clock), options_(options), input_(view), timing_(clock.Now()) {}
+
+void DesktopLoop::Run() {
+    while (Step()) {
+    }
+}
+
+bool DesktopLoop::Step() {
+    TakeEvents();
+    if (closed_ || session_.quit()) return false;
+    const double now = clock_.Now();
+    if (Idle(now)) WaitIdle(now);
+    else RunFrame(now);
+    return !session_.quit();
+}
+
+void DesktopLoop::TakeEvents() {
+    engine::Input& in = session_.engine().input();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) closed_ = true;
+        if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window);
+        if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.DeviceLost();
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) redraw_ = true;
+        platform::InputBatch batch = input_.Map(event);
+        for (auto& t : batch.touches) touches_.Add(t);
+        for (auto& k : batch.keys) in.Queue(k);
+    }
+    // The made-up pinch's events of the coming frame. A tick that brings none while the engine
+    // goes on idle changed nothing: its fingers are either landing (events) or down (activity).
+    for (auto& t : input_.Tick()) touches_.Add(t);
+    for (auto& t : touches_.Take()) in.Queue(t);
+}
+
+void DesktopLoop::OnWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            hidden_ = false;
+            redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            closed_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+double DesktopLoop::DueIn() {
+    engine::Engine& e = session_.engine();
+    const double due = e.scheduler().NextDue();
+    return due < 0 ? -1 : std::max(0.0, due - e.time());
+}
+
+bool DesktopLoop::Idle(double now) {
+    if (options_.forceRedraw || (redraw_ && !hidden_) || touches_.Holding()) return false;
+    engine::Engine& e = session_.engine();
+    return e.IsIdle(e.time() + timing_.StepAt(now)) && !session_.JavaMessagesWaiting();
+}
+
+void DesktopLoop::WaitIdle(double now) {
+    const double limit = timing_.WaitLength(now, DueIn());
+    ++stats_.waits;
+    stats_.lastWait = limit;
+    clock_.WaitForEvent(limit);
+    timing_.Waited(now, clock_.Now());
+}
+
+void DesktopLoop::RunFrame(double now) {
+    engine::Engine& e = session_.engine();
+    e.Frame(timing_.BeginFrame(now));
+    touches_.NextFrame();
+    ++stats_.frames;
+    bool presented = false;
+    if (!hidden_) {
+        platform::DrawList list = engine::BuildDrawList(e.scene(), session_.options().width, session_.options().height);
+        if (options_.forceRedraw || redraw_ || list != shown_) {
+            renderer_.Render(list);
+            shown_ = std::move(list);
+            redraw_ = false;
+            presented = true;
+            ++stats_.renders;
+        }
+    }
+    clock_.Sleep(timing_.PaceSleep(clock_.Now(), presented && options_.vsync));
+}
+
+}  // namespace app

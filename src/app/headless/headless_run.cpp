@@ -1,0 +1,80 @@
+#include "app/headless/headless_run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "probes/first_frame_report.h"
+#include "probes/frame_probe.h"
+#include "app/headless/script_driver.h"
+#include "app/session.h"
+#include "engine/load_context.h"
+#include "engine/render/draw_list_builder.h"
+#include "platform/sdl/offscreen_renderer.h"
+
+namespace app {
+
+bool WriteScreenshot(Session& s, const std::string& file) {
+    auto list = engine::BuildDrawList(s.engine().scene(), s.options().width, s.options().height);
+    platform::OffscreenRenderer renderer;
+    renderer.Render(list);
+    FirstFramePresented();  // drawn; the PNG is the driver's business
+    return renderer.SavePng(file);
+}
+
+static std::filesystem::path FreshTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pinpoint-save-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");
+    return pattern;
+}
+
+int RunHeadless(const CommandLine& c) {
+    std::ifstream file;
+    std::istream* script = &std::cin;
+    if (c.script != "-") {
+        file.open(c.script);
+        if (!file) {
+            std::fprintf(stderr, "pinpoint: cannot read the script \"%s\"\n", c.script.c_str());
+            return 2;
+        }
+        script = &file;
+    }
+    SessionOptions o;
+    if (c.data) o.contentRoots.push_back(*c.data);
+    o.contentRoots.push_back(ShippedData());
+    bool temporary = !c.save;
+    o.saveDir = c.save ? *c.save : FreshTemporaryFolder();
+    o.width = c.width;
+    o.height = c.height;
+    if (c.seed) o.seed = *c.seed;
+    o.systemLanguage = c.systemLanguage;
+    o.debugKeys = c.debugKeys;
+    o.activity = c.activity;
+    int status = 0;
+    {
+        if (c.reportFirstFrame) ArmFirstFrameReport();
+        Session session(o);
+        std::unique_ptr<FrameProbe> probe = FrameProbe::FromEnvironment(session);
+        try {
+            session.Start();
+            ScriptDriver driver(session, std::cout);
+            driver.SetScreenshotWriter(WriteScreenshot);
+            driver.Run(*script, c.script == "-" ? "stdin" : c.script);
+            if (probe && !probe->Write()) status = 1;
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "pinpoint: %s\n", e.what());
+            status = 2;
+        } catch (const engine::SceneError& e) {
+            std::fprintf(stderr, "pinpoint: %s\n", e.what());
+            status = 2;
+        }
+    }
+    if (temporary) {
+        std::error_code ec;
+        std::filesystem::remove_all(o.saveDir, ec);
+    }
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,96 @@
+#include "standin/standin_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/class_registry.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/scene_loader.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
+#include "standin/standin_layout.h"
+
+namespace standin {
+
+// Game time is a sum of frame steps; an end at exactly 5 s must not slip a frame.
+static constexpr double kTimeSlack = 1e-7;
+
+StandinScreen& StandinScreen::Create(engine::Engine& engine) {
+    engine::GameObject* root = engine::BuildTree(engine, StandinLayout(), nullptr, "stand-in activity");
+    engine.KeepAcrossLoads(*root);
+    auto* screen = root->GetComponent<StandinScreen>();
+    screen->KeepOnTop();
+    return *screen;
+}
+
+engine::GameObject& StandinScreen::Part(const char* path) const {
+    engine::GameObject* part = gameObject().Find(path);
+    if (!part) throw std::logic_error(std::string("stand-in activity: no part ") + path);
+    return *part;
+}
+
+void StandinScreen::ShowBanner(bool on) { Part("Banner").SetActive(on); }
+void StandinScreen::ShowRect(bool on) { Part("Rect").SetActive(on); }
+void StandinScreen::ShowInterstitial() { Part("Interstitial").SetActive(true); }
+void StandinScreen::CloseInterstitial() { Part("Interstitial").SetActive(false); }
+
+void StandinScreen::ShowRewardVideo() {
+    videoEnds_ = engine().time() + kRewardSeconds;
+    Part("RewardVideo").SetActive(true);
+    ShowCountdown();
+}
+
+void StandinScreen::CloseRewardVideo() {
+    videoEnds_ = -1;
+    Part("RewardVideo").SetActive(false);
+}
+
+bool StandinScreen::rewardVideoShowing() const { return videoEnds_ >= 0; }
+
+void StandinScreen::ShowCountdown() {
+    int left = std::max(0, int(std::ceil(videoEnds_ - engine().time() - kTimeSlack)));
+    Part("RewardVideo/Countdown").GetComponent<engine::Text>()->SetText(std::to_string(left));
+}
+
+void StandinScreen::ShowToast(const std::string& text) {
+    toastEnds_ = engine().time() + kToastSeconds;
+    Part("Toast/Label").GetComponent<engine::Text>()->SetText(text);
+    Part("Toast").SetActive(true);
+}
+
+void StandinScreen::KeepOnTop() {
+    auto& roots = engine().scene().roots();
+    if (roots.empty() || roots.back().get() != &gameObject()) gameObject().SetParent(nullptr, false);
+    engine::Vec2 screen = engine().screenSize();
+    gameObject().GetComponent<engine::CanvasScaler>()->scaleFactor = std::min(screen.x / kLayoutWidth, screen.y / kLayoutHeight);
+}
+
+void StandinScreen::Update() {
+    double now = engine().time() + kTimeSlack;
+    if (toastEnds_ >= 0 && now >= toastEnds_) {
+        toastEnds_ = -1;
+        Part("Toast").SetActive(false);
+    }
+    if (!rewardVideoShowing()) return;
+    if (now < videoEnds_) {
+        ShowCountdown();
+        return;
+    }
+    CloseRewardVideo();
+    if (onRewardWatched) onRewardWatched();
+}
+
+bool StandinScreen::WantsFrames() const { return toastEnds_ >= 0 || videoEnds_ >= 0; }
+
+void StandinScreen::OnDestroy() {
+    if (onGone) onGone();
+}
+
+static const bool registered = engine::Register<StandinScreen>("StandinScreen")
+                                   .Method("CloseInterstitial", &StandinScreen::CloseInterstitial)
+                                   .Method("CloseRewardVideo", &StandinScreen::CloseRewardVideo)
+                                   .Done();
+
+}  // namespace standin

@@ -1,0 +1,55 @@
+#pragma once
+// What the stand-in activity puts on the screen, drawn with the engine's own widgets on a root
+// of the scene that is kept across loads and stays the last root, so it draws on top and takes
+// taps first: the placeholder ads, the rewarded video's countdown (in game time) and toasts.
+#include <functional>
+#include <string>
+
+#include "engine/component.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace standin {
+
+class StandinScreen : public engine::Component {
+public:
+    static constexpr double kToastSeconds = 2;
+    static constexpr double kRewardSeconds = 5;
+    static constexpr float kLayoutWidth = 640, kLayoutHeight = 1136;
+
+    // Builds the overlay as a new root of the scene.
+    static StandinScreen& Create(engine::Engine& engine);
+
+    std::function<void()> onRewardWatched;  // the countdown reached its end
+    std::function<void()> onGone;           // the overlay is being destroyed
+
+    void ShowBanner(bool on);
+    void ShowRect(bool on);
+    void ShowInterstitial();
+    void CloseInterstitial();
+    // A new video while one shows starts the countdown again.
+    void ShowRewardVideo();
+    void CloseRewardVideo();  // closing early: no reward
+    bool rewardVideoShowing() const;
+    void ShowToast(const std::string& text);
+
+    // Moves the overlay back to the last root (a scene load appends its roots after it) and
+    // fits it to the screen.
+    void KeepOnTop();
+
+    void Update() override;
+    bool WantsFrames() const override;
+    void OnDestroy() override;
+
+private:
+    engine::GameObject& Part(const char* path) const;
+    void ShowCountdown();
+
+    double toastEnds_ = -1;  // game time; negative while no toast shows
+    double videoEnds_ = -1;
+};
+
+}  // namespace standin

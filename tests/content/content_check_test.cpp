@@ -1,0 +1,101 @@
+// The content checker finds each kind of broken content and names its file and place.
+#include <gtest/gtest.h>
+
+#include "content/check/content_check.h"
+#include "support/content_folder.h"
+
+namespace {
+
+std::string Section(int id, int x = 0, int y = 0, const char* image = "A1") {
+    return R"({"sectionId": )" + std::to_string(id) + R"(, "answer_x": )" + std::to_string(x) + R"(, "answer_y": )" +
+           std::to_string(y) + R"(, "answer_w": 400, "answer_h": 300, "answer_image": ")" + image + R"(.png"})";
+}
+
+class ContentCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.Write("Scenes/Main.json", R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
+          "children": [{"name": "Label", "rect": {}, "components": [{"type": "Text", "text": "start_button"}, {"type": "LocalizationText"}]}]}]})");
+        for (const char* t : {"Prefab/Stage", "Prefab/Section", "Prefab/Question"}) folder.Write(std::string("Resources/") + t + ".json", R"({"name": "T"})");
+        for (const char* t : {"Chinese.txt", "English.txt"}) folder.Write(std::string("Resources/") + t, "start_button=Start\n");
+        for (const char* t : {"Chinese", "English", "Japanese.txt", "Russian.txt"}) folder.Write(std::string("StreamingAssets/") + t, "start_button=Start\n");
+        folder.Write("Resources/Japanese.txt", "start_button=スタート\nbroken line\n");
+        folder.Write("Resources/Russian.txt", "other=Другое\n");
+        for (const char* p : {"Texture/case/0", "Texture/stage/title_0", "Texture/Image/illust/S1", "Texture/Image/answer/A1"})
+            folder.WritePicture(std::string("Resources/") + p + ".png", 4, 4);
+    }
+    std::vector<std::string> Problems() {
+        std::vector<std::string> lines;
+        for (auto& p : app::CheckContent({folder.root()})) lines.push_back(p.Line());
+        return lines;
+    }
+    bool Has(const std::vector<std::string>& lines, const std::string& text) {
+        for (auto& l : lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    testing_support::ContentFolder folder;
+};
+
+TEST_F(ContentCheck, CleanContentPasses) {
+    folder.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 1, "stage": [{"stageId": 1, "CnStagePath": "Json/L1", "sectionNum": 1}]})");
+    folder.Write("Resources/Json/L1.json", R"({"stage": [{"stageId": 1, "illust": "S1.png", "section": [)" + Section(1) + "," + Section(2) + "," +
+                                             Section(3) + "," + Section(4, 300, -400) + "]}]}");
+    folder.Write("Resources/Japanese.txt", "start_button=スタート\n");
+    folder.Write("Resources/Russian.txt", "start_button=Старт\r\n");
+    auto problems = Problems();
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+TEST_F(ContentCheck, SmallerCopiesOfPicturesMustBeNarrowerAndOfTheirShape) {
+    folder.WritePicture("Resources/Texture/ui/bg.png", 40, 80);
+    folder.WritePicture("Resources/Texture/ui/bg@20w.png", 20, 40);   // right
+    folder.WritePicture("Resources/Texture/ui/bg@10w.png", 10, 30);   // squeezed
+    folder.WritePicture("Resources/Texture/ui/bg@30w.png", 24, 48);   // misnamed
+    folder.WritePicture("Resources/Texture/ui/bg@40w.png", 40, 80);   // as wide as the picture
+    folder.WritePicture("Resources/Texture/ui/gone@8w.png", 8, 8);    // of no picture
+    folder.WritePicture("Resources/Texture/ui/name@home.png", 8, 8);  // not a copy's name
+    const auto lines = Problems();
+    EXPECT_TRUE(Has(lines, "Resources/Texture/ui/bg@10w.png: is not the shape of bg.png (10x30 against 40x80)"));
+    EXPECT_TRUE(Has(lines, "Resources/Texture/ui/bg@30w.png: is 24 pixels wide, its name says 30"));
+    EXPECT_TRUE(Has(lines, "Resources/Texture/ui/bg@40w.png: is not narrower than bg.png (40 against 40 pixels), so it is never drawn"));
+    EXPECT_TRUE(Has(lines, "Resources/Texture/ui/gone@8w.png: a smaller copy of \"gone.png\", which is missing"));
+    EXPECT_FALSE(Has(lines, "bg@20w")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(Has(lines, "name@home")) << ::testing::PrintToString(lines);
+}
+
+TEST_F(ContentCheck, EveryKindOfProblemIsNamedWithItsPlace) {
+    folder.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 3, "stage": [
+        {"stageId": 1, "CnStagePath": "Json/L1", "sectionNum": 2},
+        {"stageId": 1, "CnStagePath": "Json/Missing", "sectionNum": 1}]})");
+    folder.Write("Resources/Json/L1.json", R"({"stage": [
+        {"stageId": 1, "illust": "S1.png", "section": [)" + Section(1) + "," + Section(3) + "," + Section(2, 301, 0) + "," + Section(4, 0, 0, "Nope") + R"(]},
+        {"stageId": 1, "illust": "Gone", "section": [)" + Section(1) + "]}]}");
+    auto p = Problems();
+    const char* expected[] = {
+        "Json/StageNum/StageConfig: /stage: stageNum is 3 but there are only 2 entries",
+        "Json/StageNum/StageConfig: /stage/1/stageId: entry 2 has stageId 1",
+        "Json/StageNum/StageConfig: /stage/1: no picture \"Texture/case/1\"",
+        "Json/StageNum/StageConfig: /stage/1/CnStagePath: no level file \"Json/Missing\"",
+        "Json/L1: /stage/0/section/1/sectionId: section 2 has id 3",
+        "Json/L1: /stage/0/section/2: answer point (301, 0) is outside the 600 x 800 picture",
+        "Json/L1: /stage/0/section/3/answer_image: no picture \"Texture/Image/answer/Nope\"",
+        "Json/L1: /stage/1/stageId: stage id 1 appears twice",
+        "Json/L1: /stage/1/illust: no picture \"Texture/Image/illust/Gone\"",
+        "Json/L1: /stage/1/section: a stage has exactly 4 sections, this one 1",
+        "Resources/Japanese.txt: line 2: no \"=\" between a key and its text",
+        "Resources/Russian.txt: no text for the scene's label \"start_button\"",
+    };
+    for (const char* e : expected) EXPECT_TRUE(Has(p, e)) << e << "\nin:\n" << ::testing::PrintToString(p);
+}
+
+TEST_F(ContentCheck, BrokenJsonAndAMissingIndex) {
+    auto p = Problems();
+    EXPECT_TRUE(Has(p, "Json/StageNum/StageConfig: the level index is missing or empty"));
+    folder.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 1, "stage": [{"stageId": 1, "CnStagePath": "Json/L1", "sectionNum": 1}]})");
+    folder.Write("Resources/Json/L1.json", "{\"stage\": [\n  {\"stageId\": 1,,}]}");
+    p = Problems();
+    EXPECT_TRUE(Has(p, "Json/L1: line 2, column 17")) << ::testing::PrintToString(p);
+}
+
+}  // namespace
