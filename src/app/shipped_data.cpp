@@ -30,7 +30,7 @@ fs::path FindShippedData(const ShippedDataPlaces& places) {
         looked += (looked.empty() ? "" : ", ") + folder.string();
     }
     throw ShippedDataMissing("the game's data is not found (looked in " + looked +
-                             "); install the game again, or set PINPOINT_DATA to its data folder");
+                             ").\nInstall the game again, or set PINPOINT_DATA to the folder of its data.");
 }
 
 fs::path ShippedData() {
