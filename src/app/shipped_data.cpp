@@ -36,9 +36,11 @@ fs::path FindShippedData(const ShippedDataPlaces& places) {
 fs::path ShippedData() {
     ShippedDataPlaces places;
     if (const char* d = std::getenv("PINPOINT_DATA"); d && *d) places.environment = d;
+#ifndef __EMSCRIPTEN__  // under node the running binary is node itself, and a browser has none
     std::error_code ec;
     places.executable = fs::read_symlink("/proc/self/exe", ec);  // Linux; elsewhere the compiled-in folder serves
     if (ec) places.executable.clear();
+#endif
     places.compiledIn = PINPOINT_DATA_DIR;
     return FindShippedData(places);
 }
