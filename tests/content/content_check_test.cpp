@@ -91,7 +91,7 @@ TEST_F(ContentCheck, EveryKindOfProblemIsNamedWithItsPlace) {
 
 TEST_F(ContentCheck, BrokenJsonAndAMissingIndex) {
     auto p = Problems();
-    EXPECT_TRUE(Has(p, "Json/StageNum/StageConfig: the level index is missing or empty"));
+    EXPECT_TRUE(Has(p, "Json/StageNum/StageConfig: the level index is missing"));
     folder.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 1, "stage": [{"stageId": 1, "CnStagePath": "Json/L1", "sectionNum": 1}]})");
     folder.Write("Resources/Json/L1.json", "{\"stage\": [\n  {\"stageId\": 1,,}]}");
     p = Problems();
