@@ -78,6 +78,13 @@ void UIGameManager::UpdatePersonData() {
     SetCurrentJsonId(start.jsonId);
     SetCurrentStageId(start.stageId);
     SetCurrentSectionId(start.sectionId);
+    if (savedBeyondContent) {
+        // Standing on the last question there is reaches nothing new: the furthest position stays
+        // the saved one (the setters would move it on where only the stage ids match).
+        maxJsonId = atLeastOne(PersonData::maxJsonId);
+        maxStageId = atLeastOne(PersonData::maxStageId);
+        maxSectionId = atLeastOne(PersonData::maxSectionId);
+    }
     isShow = prefs.GetInt(PersonData::isShow);
     fileChangesSeen = prefs.FileChanges();
 }
