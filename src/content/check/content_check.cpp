@@ -1,10 +1,12 @@
 #include "content/check/content_check.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "app/session.h"
+#include "content/game_labels.h"
 #include "content/level_records.h"
 #include "content/level_records_json.h"
 #include "content/level_shape.h"
@@ -40,7 +42,8 @@ public:
         Levels();
         Templates();
         auto keys = SceneLabelKeys();
-        for (const char* table : kTables) Table(table, keys);
+        for (const char* table : kTables) Table(table);
+        CompareTables(keys);
         SmallerCopies();
         SceneLoads();
         log.echo = echo;
@@ -167,8 +170,8 @@ private:
         return keys;
     }
 
-    void TableText(const std::string& name, const std::string& text, const std::set<std::string>& keys) {
-        std::set<std::string> present;
+    void TableText(const std::string& name, const std::string& text) {
+        std::map<std::string, int>& present = tables_.emplace_back(name, std::map<std::string, int>{}).second;
         std::istringstream lines(text);
         std::string line;
         int number = 0;
@@ -182,23 +185,50 @@ private:
                 if (!line.empty() || !last) Add(name, "line " + std::to_string(number), "no \"=\" between a key and its text");
                 continue;
             }
-            present.insert(line.substr(0, eq));
+            present.emplace(line.substr(0, eq), number);  // the first line of a key is the one read
         }
-        for (auto& k : keys)
-            if (!present.count(k)) Add(name, "", "no text for the scene's label \"" + k + "\"");
     }
 
-    void Table(const std::string& name, const std::set<std::string>& keys) {
+    // Every table has every key the scene's labels and the game read, and the keys of every
+    // other table (a key only some have shows nothing, or another language, in the rest); and
+    // every key is read by something (one read by nothing is a leftover or a misspelt label).
+    void CompareTables(const std::set<std::string>& sceneKeys) {
+        std::map<std::string, const std::string*> firstHaving;  // key -> the first table that has it
+        for (auto& [name, present] : tables_)
+            for (auto& [key, line] : present) firstHaving.emplace(key, &name);
+        auto which = [&](const std::string& key) {
+            auto it = firstHaving.find(key);
+            return it == firstHaving.end() ? std::string() : ", which " + *it->second + " has";
+        };
+        const std::set<std::string> gameKeys(labels::kAll.begin(), labels::kAll.end());
+        for (auto& [name, present] : tables_) {
+            for (auto& k : sceneKeys)
+                if (!present.count(k)) Add(name, "", "no text for the scene's label \"" + k + "\"" + which(k));
+            for (auto& k : gameKeys)
+                if (!present.count(k)) Add(name, "", "no text for the game's label \"" + k + "\"" + which(k));
+        }
+        for (auto& [key, table] : firstHaving) {
+            if (sceneKeys.count(key) || gameKeys.count(key)) continue;
+            for (auto& [name, present] : tables_) {
+                if (&name == table)
+                    Add(name, "line " + std::to_string(present.at(key)), "\"" + key + "\" is used by no label of the scene and not by the game");
+                else if (!present.count(key))
+                    Add(name, "", "no \"" + key + "\"" + which(key));
+            }
+        }
+    }
+
+    void Table(const std::string& name) {
         auto resource = resources_.LoadText(name);
         if (!resource)
             Add("Resources/" + name, "", "the language table is missing");
         else
-            TableText("Resources/" + name, *resource, keys);
+            TableText("Resources/" + name, *resource);
         auto streamed = resources_.ReadFile(resources_.LocateIn("StreamingAssets", name));
         if (!streamed)
             Add("StreamingAssets/" + name, "", "the language table is missing");
         else
-            TableText("StreamingAssets/" + name, *streamed, keys);
+            TableText("StreamingAssets/" + name, *streamed);
     }
 
     // The smaller copies of pictures ("splash@720w.png" beside "splash.png") in the folder checked:
@@ -250,6 +280,7 @@ private:
     std::vector<std::filesystem::path> roots_;
     engine::Resources resources_;
     std::vector<ContentProblem> problems_;
+    std::vector<std::pair<std::string, std::map<std::string, int>>> tables_;  // each table read: key -> line
 };
 
 }  // namespace

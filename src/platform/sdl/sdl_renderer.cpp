@@ -240,8 +240,11 @@ const CachedTexture* SdlRenderer::ImageTexture(const std::string& file) {
 }
 
 const CachedTexture* SdlRenderer::TextTexture(const DrawItem& item, int pixelSize, float width, float height) {
-    char shape[96];
-    std::snprintf(shape, sizeof shape, "%d %.2f %.2f %d %d|", pixelSize, width, height, int(item.align), item.wrap ? 1 : 0);
+    // A text that shrinks to fit is measured once, when its picture is made.
+    const float scale = width / item.width;
+    const int minPixelSize = item.minFontSize > 0 ? std::max(1, int(std::lround(item.minFontSize * scale))) : 0;
+    char shape[112];
+    std::snprintf(shape, sizeof shape, "%d %d %.2f %.2f %d %d|", pixelSize, minPixelSize, width, height, int(item.align), item.wrap ? 1 : 0);
     const std::string key = shape + item.text;
     if (const CachedTexture* cached = texts_.Find(key)) return cached;
     if (!fonts_) {
@@ -249,7 +252,7 @@ const CachedTexture* SdlRenderer::TextTexture(const DrawItem& item, int pixelSiz
         rasterizer_ = std::make_unique<TextRasterizer>(*fonts_);
     }
     CachedTexture entry;
-    if (auto image = rasterizer_->Rasterize(item.text, pixelSize, width, height, item.align, item.wrap)) {
+    if (auto image = rasterizer_->Rasterize(item.text, pixelSize, width, height, item.align, item.wrap, minPixelSize)) {
         if (SDL_Surface* surface = PixelsSurface(image->pixels)) {
             entry.texture = UploadRgba(renderer_, surface);
             SDL_FreeSurface(surface);
