@@ -77,6 +77,7 @@ StandinScreen& StandinActivity::Screen() {
         screen_->onRewardWatched = [this] { SendReward(); };
         screen_->onGone = [this] { screen_ = nullptr; };
         screen_->labels = labels_;
+        screen_->Translate();
     }
     return *screen_;
 }

@@ -39,6 +39,9 @@ public:
     void CloseRewardVideo();  // closing early: no reward
     bool rewardVideoShowing() const;
     void ShowToast(const std::string& text);
+    // Sets the placeholders' labels in the current language (which a scene reload may change):
+    // when made, and each time a placeholder shows.
+    void Translate();
 
     // Moves the overlay back to the last root (a scene load appends its roots after it) and
     // fits it to the screen.
@@ -51,8 +54,6 @@ public:
 private:
     engine::GameObject& Part(const char* path) const;
     void ShowCountdown();
-    // Sets the placeholders' labels in the current language (which a scene reload may change).
-    void Translate();
 
     double toastEnds_ = -1;  // game time; negative while no toast shows
     double videoEnds_ = -1;

@@ -270,7 +270,8 @@ def top_icon(name, x, sprite, key, calls=()):
     """A game-screen toolbar button: icon and caption, the whole of it tappable."""
     return button(name, rect((96, 100), (x, 498)), art_color=CLEAR, calls=calls, children=[
         node("Icon", rect((64, 64), (0, 16)), [image(sprite, raycast=False)]),
-        label("Text", key, rect((104, 26), (0, -36)), 18, CREAM, nobreak=True)])
+        # Narrower than the buttons lie apart, so that captions never meet.
+        label("Text", key, rect((88, 26), (0, -36)), 18, CREAM, nobreak=True)])
 
 
 def game_panel():
