@@ -77,9 +77,8 @@ PlacedText Place(const engine::GameObject& o, const engine::Text& text) {
     p.scrolls = InScrollView(o);
     // As the draw list and the renderer do (draw_list_builder.cpp, sdl_renderer.cpp).
     const float scale = (p.right - p.left) / size.x;
-    const int pixelSize = std::max(1, int(std::lround(text.fontSize() * scale)));
-    const int minPixelSize =
-        text.bestFit ? std::max(1, int(std::lround(std::max(0.01f, std::min(text.minFontSize, text.fontSize())) * scale))) : 0;
+    const int pixelSize = std::max(1, platform::PixelSize(text.fontSize(), scale));
+    const int minPixelSize = platform::PixelSize(text.ShrinkLimit(), scale);
     const float width = p.right - p.left, height = p.top - p.bottom;
     const platform::FittedText laid = platform::LayOutText(Fonts(), platform::DecodeUtf8(p.text), pixelSize, minPixelSize, width,
                                                            height, text.alignment, text.wrap);

@@ -85,7 +85,7 @@ void Walk(const GameObject& o, float alpha, platform::Clip clip, platform::DrawL
                 item.fontSize = text->fontSize();
                 item.align = text->alignment;
                 item.wrap = text->wrap;
-                if (text->bestFit) item.minFontSize = std::max(0.01f, std::min(text->minFontSize, text->fontSize()));
+                item.minFontSize = text->ShrinkLimit();
                 out.items.push_back(std::move(item));
             }
         }
