@@ -333,9 +333,9 @@ LANGUAGE_BUTTONS = [("CnBtn", "lang_cn", "ChangeCn", (-105, 44)), ("EnBtn", "lan
 
 
 def language_button(name, key, call, pos):
-    """A language button; its gold underline (shown by the panel) marks the current language."""
+    """A language button; the current language's (the panel shows its "Current") is orange."""
     b = pill(name, pos, key, "blue", 190, calls=[("/Canvas/ConfigPanel", call)])
-    b["children"].insert(0, node("Current", rect((150, 6), (0, -34)), [image(color=GOLD, raycast=False)], active=False))
+    b["children"].insert(0, node("Current", stretch(), [image("Texture/ui/btn_orange", raycast=False)], active=False))
     return b
 
 
