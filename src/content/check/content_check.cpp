@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/session.h"
+#include "content/game_labels.h"
 #include "content/level_records.h"
 #include "content/level_records_json.h"
 #include "content/level_shape.h"
@@ -46,7 +47,8 @@ public:
         Levels();
         Templates();
         auto keys = SceneLabelKeys();
-        for (const char* table : kTables) Table(table, keys);
+        for (const char* table : kTables) Table(table);
+        CompareTables(keys);
         SmallerCopies();
         AllPictures();
         SceneLoads();
@@ -261,8 +263,8 @@ private:
         return keys;
     }
 
-    void TableText(const std::string& name, const std::string& text, const std::set<std::string>& keys) {
-        std::map<std::string, int> present;  // key -> its line
+    void TableText(const std::string& name, const std::string& text) {
+        std::map<std::string, int>& present = tables_.emplace_back(name, std::map<std::string, int>{}).second;
         std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(3) : text);
         std::string line;
         int number = 0;
@@ -277,28 +279,55 @@ private:
                 continue;
             }
             const std::string key = line.substr(0, eq);
-            if (auto [it, added] = present.try_emplace(key, number); !added)
+            if (auto [it, added] = present.try_emplace(key, number); !added)  // the first line of a key is the one read
                 Add(name, "line " + std::to_string(number), "the key \"" + key + "\" was given on line " + std::to_string(it->second) +
                                                                   "; the game keeps that first text");
             Length(line.substr(eq + 1), name, "line " + std::to_string(number));
         }
-        for (auto& k : keys)
-            if (!present.count(k)) Add(name, "", "no text for the scene's label \"" + k + "\"");
     }
 
-    void Table(const std::string& name, const std::set<std::string>& keys) {
+    // Every table has every key the scene's labels and the game read, and the keys of every
+    // other table (a key only some have shows nothing, or another language, in the rest); and
+    // every key is read by something (one read by nothing is a leftover or a misspelt label).
+    void CompareTables(const std::set<std::string>& sceneKeys) {
+        std::map<std::string, const std::string*> firstHaving;  // key -> the first table that has it
+        for (auto& [name, present] : tables_)
+            for (auto& [key, line] : present) firstHaving.emplace(key, &name);
+        auto which = [&](const std::string& key) {
+            auto it = firstHaving.find(key);
+            return it == firstHaving.end() ? std::string() : ", which " + *it->second + " has";
+        };
+        const std::set<std::string> gameKeys(labels::kAll.begin(), labels::kAll.end());
+        for (auto& [name, present] : tables_) {
+            for (auto& k : sceneKeys)
+                if (!present.count(k)) Add(name, "", "no text for the scene's label \"" + k + "\"" + which(k));
+            for (auto& k : gameKeys)
+                if (!present.count(k)) Add(name, "", "no text for the game's label \"" + k + "\"" + which(k));
+        }
+        for (auto& [key, table] : firstHaving) {
+            if (sceneKeys.count(key) || gameKeys.count(key)) continue;
+            for (auto& [name, present] : tables_) {
+                if (&name == table)
+                    Add(name, "line " + std::to_string(present.at(key)), "\"" + key + "\" is used by no label of the scene and not by the game");
+                else if (!present.count(key))
+                    Add(name, "", "no \"" + key + "\"" + which(key));
+            }
+        }
+    }
+
+    void Table(const std::string& name) {
         // A table that is there but refused (too large, a link out) was named by TakeRefusals.
         auto resource = resources_.LoadText(name, platform::limits::kLanguageTable);
         TakeRefusals();
         if (resource)
-            TableText("Resources/" + name, *resource, keys);
+            TableText("Resources/" + name, *resource);
         else if (resources_.Locate(name, engine::Resources::TextExtensions()).empty())
             Add("Resources/" + name, "", "the language table is missing");
         const auto streamedFile = resources_.LocateIn("StreamingAssets", name);
         auto streamed = resources_.ReadFile(streamedFile, platform::limits::kLanguageTable);
         TakeRefusals();
         if (streamed)
-            TableText("StreamingAssets/" + name, *streamed, keys);
+            TableText("StreamingAssets/" + name, *streamed);
         else if (streamedFile.empty())
             Add("StreamingAssets/" + name, "", "the language table is missing");
     }
@@ -354,6 +383,7 @@ private:
     platform::SdlImageCodec codec_;
     std::set<std::string> decoded_;
     std::vector<ContentProblem> problems_;
+    std::vector<std::pair<std::string, std::map<std::string, int>>> tables_;  // each table read: key -> line
 };
 
 }  // namespace

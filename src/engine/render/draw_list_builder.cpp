@@ -96,6 +96,7 @@ void Walk(const GameObject& o, float alpha, platform::Clip clip, platform::DrawL
                 item.fontSize = text->fontSize();
                 item.align = text->alignment;
                 item.wrap = text->wrap;
+                item.minFontSize = text->ShrinkLimit();
                 out.items.push_back(std::move(item));
             }
         }

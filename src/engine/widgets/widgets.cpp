@@ -84,7 +84,9 @@ static const bool registered = [] {
             t.SetFontSize(f);
         })
         .Property("alignment", [](Text& t, const json& v, LoadContext& ctx) { t.alignment = ReadAlign(v, ctx); })
-        .Field("wrap", &Text::wrap);
+        .Field("wrap", &Text::wrap)
+        .Field("bestFit", &Text::bestFit)
+        .Field("minFontSize", &Text::minFontSize);
     Register<Button>("Button").Field("interactable", &Button::interactable).Property("onClick", ReadOnClick);
     Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
