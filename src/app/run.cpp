@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/command_line.h"
+#include "app/author/author_run.h"
 #include "app/headless/headless_run.h"
 #include "app/desktop/window_run.h"
 #include "app/validate_run.h"
@@ -23,6 +24,7 @@ int Run(int argc, char** argv) {
         case CommandLine::Mode::Headless: return RunHeadless(c);
         case CommandLine::Mode::Validate: return RunValidate(c);
         case CommandLine::Mode::Window: return RunWindow(c);
+        case CommandLine::Mode::Author: return RunAuthor(c);
     }
     return 2;
 }
