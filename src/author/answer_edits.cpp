@@ -91,13 +91,21 @@ void AnswerEdits::Set(int fileId, const StageData& stage, SectionData& section, 
     if (number == value) return;
     Begin();
     undo_.back().push_back({fileId, stage.stageId, section.sectionId, &section, field, number, value});
+    Record(fileId, stage.stageId, section.sectionId, field, number, value);
     number = value;
-    Record(fileId, stage.stageId, section.sectionId, field, value);
     End();
 }
 
-void AnswerEdits::Record(int fileId, int stageId, int sectionId, AnswerField field, int value) {
-    pending_[{fileId, stageId, sectionId, field}] = value;
+void AnswerEdits::Record(int fileId, int stageId, int sectionId, AnswerField field, int before, int value) {
+    auto key = std::make_tuple(fileId, stageId, sectionId, field);
+    auto [at, first] = saved_.try_emplace(key, before);
+    // Back at the number the file holds: nothing to write.
+    if (at->second == value) {
+        saved_.erase(at);
+        pending_.erase(key);
+    } else {
+        pending_[key] = value;
+    }
 }
 
 bool AnswerEdits::Undo() {
@@ -106,7 +114,7 @@ bool AnswerEdits::Undo() {
     undo_.pop_back();
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
         FieldOf(*it->section, it->field) = it->before;
-        Record(it->fileId, it->stageId, it->sectionId, it->field, it->before);
+        Record(it->fileId, it->stageId, it->sectionId, it->field, it->after, it->before);
     }
     return true;
 }
@@ -159,6 +167,7 @@ SaveResult AnswerEdits::Save() {
         result.files.push_back(file);
     }
     pending_.clear();
+    saved_.clear();
     result.saved = true;
     result.message = "saved " + std::to_string(result.files.size()) + (result.files.size() == 1 ? " file" : " files");
     return result;

@@ -62,7 +62,7 @@ private:
         AnswerField field;
         int before, after;
     };
-    void Record(int fileId, int stageId, int sectionId, AnswerField field, int value);
+    void Record(int fileId, int stageId, int sectionId, AnswerField field, int before, int value);
 
     std::vector<std::filesystem::path> roots_;
     std::vector<CaseFiles> cases_;
@@ -70,6 +70,7 @@ private:
     int open_ = 0;
     // What to write: (file id, stage id, section id, field) -> value.
     std::map<std::tuple<int, int, int, AnswerField>, int> pending_;
+    std::map<std::tuple<int, int, int, AnswerField>, int> saved_;  // what the files hold of those
 };
 
 }  // namespace author

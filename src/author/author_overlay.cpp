@@ -247,7 +247,6 @@ void AuthorOverlay::OnPointerDown(const engine::PointerEventData& data) {
         }
     }
     if (!p.corner && !p.circle) return;  // a press on the picture itself: a pan or a click
-    if (p.circle) section_ = *p.circle;
     edits_->Begin();
     press_ = p;
     if (picture_) picture_->SetEnabled(false);  // the picture stays put under a moving circle
@@ -270,7 +269,11 @@ void AuthorOverlay::FollowPress() {
     for (auto& t : input.touches())
         if (t.fingerId == press_->finger) touch = &t;
     if (!touch || input.touchCount() > 1 || touch->phase == engine::TouchPhase::Canceled) return EndPress();
-    if ((touch->position - press_->start).Length() >= engine().events().dragThreshold) press_->moved = true;
+    // A circle becomes the current one when it is dragged; a click on it still sets the current point.
+    if (!press_->moved && (touch->position - press_->start).Length() >= engine().events().dragThreshold) {
+        press_->moved = true;
+        if (press_->circle) section_ = *press_->circle;
+    }
     if (press_->moved) {
         Vec2 at = PictureAt(touch->position);
         if (!Section()) return EndPress();
