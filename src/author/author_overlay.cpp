@@ -75,11 +75,11 @@ void AuthorOverlay::Build() {
 
     // The strip lies over the bottom of the screen, above every panel.
     engine::GameObject* canvas = UIGameManager::Instance().GetObj(PanelName::GamePanel).parent();
-    strip_ = &Box(canvas ? *canvas : marks, "AuthorStrip", {0, 0}, {0, 190}, {0.05f, 0.05f, 0.08f, 0.97f});
+    strip_ = &Box(canvas ? *canvas : marks, "AuthorStrip", {0, 0}, {0, 198}, {0.05f, 0.05f, 0.08f, 1});
     engine::Transform& s = strip_->transform();
     s.SetAnchors({0, 0}, {1, 0});
     s.SetPivot({0.5f, 0});
-    stripText_ = &Label(*strip_, "Text", {0, 0}, {0, 0}, 15, {1, 1, 1, 1});
+    stripText_ = &Label(*strip_, "Text", {0, 0}, {0, 0}, 14, {1, 1, 1, 1});
     engine::Transform& st = stripText_->transform();
     st.SetAnchors({0, 0}, {1, 1});
     st.SetSizeDelta({-24, -16});
@@ -300,6 +300,10 @@ void AuthorOverlay::EndPress() {
     if (picture_) picture_->SetEnabled(true);
 }
 
+void AuthorOverlay::OnDestroy() {
+    if (edits_ && edits_->dirty()) engine().log().Info("author: closed with changes that were not saved");
+}
+
 void AuthorOverlay::Save() {
     SaveResult r = edits_->Save();
     message_ = r.message;
@@ -412,17 +416,17 @@ void AuthorOverlay::Refresh() {
                 "   answer (" + std::to_string(section->answer_x) + ", " + std::to_string(section->answer_y) + ")  picture " +
                 std::to_string(section->answer_w) + " x " + std::to_string(section->answer_h) + (edits_->dirty() ? "   unsaved" : "") +
                 "\n";
-        text += "Q: " + Short(section->question, 170) + "\n";
-        text += "A: " + Short(section->answer, 170) + "\n";
+        text += "Q: " + Short(section->question, 150) + "\n";
+        text += "A: " + Short(section->answer, 150) + "\n";
     }
     auto problems = FileProblems();
     for (auto& o : Overlaps()) problems.push_back(o);
     if (problems.empty()) text += "no problems in this file\n";
-    for (std::size_t i = 0; i < problems.size() && i < 3; ++i) text += "! " + Short(problems[i], 110) + "\n";
-    if (problems.size() > 3) text += "! ... " + std::to_string(problems.size() - 3) + " more (pinpoint validate)\n";
+    for (std::size_t i = 0; i < problems.size() && i < 2; ++i) text += "! " + Short(problems[i], 110) + "\n";
+    if (problems.size() > 2) text += "! ... " + std::to_string(problems.size() - 2) + " more (pinpoint validate)\n";
     if (!message_.empty()) text += "> " + message_ + "\n";
-    text += "click: set   drag a circle: move   drag the corner: picture size   left/right section   up/down stage   "
-            "page up/down case   tab preview   s save   u undo";
+    text += "click set | drag a circle, the corner | left/right section, up/down stage, page up/down case | tab preview | "
+            "s save | u undo";
     if (stripText_->text() != text) stripText_->SetText(text);
 }
 

@@ -45,6 +45,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnPointerClick(const engine::PointerEventData& data) override;
 

@@ -130,4 +130,19 @@ TEST(AuthorDriver, KeysStepThroughSectionsStagesAndCases) {
     EXPECT_EQ(overlaps[0], "case 1 stage 2: sections 1 and 2 are 30 units apart, closer than 50");
 }
 
+TEST(AuthorDriver, TheRectangleCornerSizesTheAnswerPicture) {
+    AuthorFolder folder;
+    AuthorRun run(folder.root());
+    // Section 1 answers at (-200, 200) with a picture of 400 x 300: its corner is at (0, 350).
+    auto sized = LastLine(run.Script("drag " + At(0, 350, 1) + " " + At(100, 380, 1) + " 8\nauthor-state"));
+    EXPECT_EQ(sized["points"][0]["w"], 600);
+    EXPECT_EQ(sized["points"][0]["h"], 360);
+    EXPECT_EQ(sized["points"][0]["x"], -200) << "the point stays";
+    EXPECT_EQ(sized["message"], "answer picture 600 x 360");
+    run.Script("key s");
+    std::string expected = author_test::LevelText(AuthorFolder::kPoints);
+    expected.replace(expected.find("\"answer_w\": 400, \"answer_h\": 300"), 32, "\"answer_w\": 600, \"answer_h\": 360");
+    EXPECT_EQ(folder.Read("Resources/Json/Level/CaseA.json"), expected);
+}
+
 }  // namespace
