@@ -40,13 +40,11 @@ std::string Short(std::string text, std::size_t bytes) {
 
 float AuthorOverlay::Radius() { return Varo::VaroYouXiImage::kAnswerTolerance; }
 
-AuthorOverlay& AuthorOverlay::Install(engine::Engine& engine, std::vector<std::filesystem::path> roots,
-                                      std::vector<std::pair<std::string, std::string>> problems) {
+AuthorOverlay& AuthorOverlay::Install(std::vector<std::filesystem::path> roots, std::vector<std::pair<std::string, std::string>> problems) {
     UIGameManager& m = UIGameManager::Instance();
     engine::GameObject* image = m.GetObj(PanelName::GamePanel).Find("UI/GameImageMask/GameImage");
     if (!image) throw std::runtime_error("the game screen has no clue picture");
     engine::GameObject& marks = *image->AddChild("AuthorMarks");
-    (void)engine;
     auto* overlay = marks.AddComponent<AuthorOverlay>();
     overlay->roots_ = std::move(roots);
     overlay->problems_ = std::move(problems);

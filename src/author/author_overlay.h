@@ -40,8 +40,7 @@ public:
 
     // Puts the overlay on the game screen of a started session: the author's folder first in
     // `roots`; `problems` are the checker's lines, each with its file.
-    static AuthorOverlay& Install(engine::Engine& engine, std::vector<std::filesystem::path> roots,
-                                  std::vector<std::pair<std::string, std::string>> problems);
+    static AuthorOverlay& Install(std::vector<std::filesystem::path> roots, std::vector<std::pair<std::string, std::string>> problems);
 
     void Start() override;
     void Update() override;

@@ -21,7 +21,7 @@ std::vector<std::pair<std::string, std::string>> AuthorProblems(const std::vecto
 
 author::AuthorOverlay& InstallAuthorOverlay(Session& session, std::vector<std::pair<std::string, std::string>> problems) {
     session.Frames(1);  // the scene's own start-up first
-    author::AuthorOverlay& overlay = author::AuthorOverlay::Install(session.engine(), session.options().contentRoots, std::move(problems));
+    author::AuthorOverlay& overlay = author::AuthorOverlay::Install(session.options().contentRoots, std::move(problems));
     session.Frames(1);
     return overlay;
 }

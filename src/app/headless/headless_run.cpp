@@ -51,6 +51,7 @@ int RunHeadless(const CommandLine& c, const ShellHooks& hooks) {
     o.systemLanguage = c.systemLanguage;
     o.debugKeys = c.debugKeys;
     o.activity = c.activity;
+    const std::filesystem::path saveDir = o.saveDir;  // the hooks may keep the store in memory instead
     if (hooks.options) hooks.options(o);
     int status = 0;
     {
@@ -75,7 +76,7 @@ int RunHeadless(const CommandLine& c, const ShellHooks& hooks) {
     }
     if (temporary) {
         std::error_code ec;
-        std::filesystem::remove_all(o.saveDir, ec);
+        std::filesystem::remove_all(saveDir, ec);
     }
     return status;
 }
