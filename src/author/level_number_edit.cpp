@@ -123,7 +123,9 @@ std::string EditNumbers(const std::string& text, const std::string& file, const 
     } catch (const engine::JsonError& e) {
         throw EditError(e.what());
     }
-    simdjson::padded_string padded(text);
+    // A byte-order mark, which the game's reader passes over, is kept and not parsed.
+    const std::size_t mark = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    simdjson::padded_string padded(std::string_view(text).substr(mark));
     std::vector<StageTokens> stages;
     try {
         stages = Stages(padded);
@@ -150,7 +152,7 @@ std::string EditNumbers(const std::string& text, const std::string& file, const 
     // From the end backwards, so the offsets still ahead stay true.
     std::sort(replacements.begin(), replacements.end(), [](auto& a, auto& b) { return a.token.begin > b.token.begin; });
     std::string out = text;
-    for (auto& r : replacements) out.replace(r.token.begin, r.token.end - r.token.begin, r.digits);
+    for (auto& r : replacements) out.replace(mark + r.token.begin, r.token.end - r.token.begin, r.digits);
     return out;
 }
 

@@ -43,7 +43,11 @@ TEST(LevelNumberEdit, OnlyTheChangedNumberTokensChange) {
              return e;
          }()},
     };
-    for (auto& c : cases) EXPECT_EQ(EditNumbers(kLevel, "Json/Level/A", c.changes), c.expected);
+    for (auto& c : cases) {
+        EXPECT_EQ(EditNumbers(kLevel, "Json/Level/A", c.changes), c.expected);
+        // A file saved with a byte-order mark keeps it.
+        EXPECT_EQ(EditNumbers("\xEF\xBB\xBF" + kLevel, "Json/Level/A", c.changes), "\xEF\xBB\xBF" + c.expected);
+    }
 }
 
 TEST(LevelNumberEdit, ARepeatedKeyChangesTheOneTheGameReads) {
