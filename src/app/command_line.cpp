@@ -103,11 +103,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return c;
 }
 
-std::filesystem::path ShippedData() {
-    if (const char* d = std::getenv("PINPOINT_DATA"); d && *d) return d;
-    return PINPOINT_DATA_DIR;
-}
-
 std::filesystem::path UserSaveFolder() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "pinpoint";
     if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/pinpoint";
