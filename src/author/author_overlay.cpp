@@ -145,44 +145,8 @@ void AuthorOverlay::ShowCurrent() {
 
 void AuthorOverlay::Go(Step step, int direction) {
     if (preview_ || caseCount() == 0) return;
-    std::size_t c = case_, s = stage_, q = section_;
-    auto sections = [&](std::size_t ci, std::size_t si) {
-        auto& list = UIGameManager::Instance().jsonDataList;
-        return list[ci]->stage[si]->section.size();
-    };
-    auto forward = [&]() -> bool {  // to the next stage, across cases
-        if (s + 1 < stageCount(c)) return ++s, true;
-        for (std::size_t n = c + 1; n < caseCount(); ++n)
-            if (stageCount(n) > 0) return c = n, s = 0, true;
-        return false;
-    };
-    auto backward = [&]() -> bool {
-        if (s > 0) return --s, true;
-        for (std::size_t n = c; n-- > 0;)
-            if (stageCount(n) > 0) return c = n, s = stageCount(n) - 1, true;
-        return false;
-    };
-    if (step == Step::Section) {
-        if (direction > 0) {
-            if (q + 1 < sections(c, s)) ++q;
-            else if (forward()) q = 0;
-        } else {
-            if (q > 0) --q;
-            else if (backward()) q = sections(c, s) ? sections(c, s) - 1 : 0;
-        }
-    } else if (step == Step::Stage) {
-        if (direction > 0 ? forward() : backward()) q = 0;
-    } else {
-        std::size_t n = c;
-        while (direction > 0 ? n + 1 < caseCount() : n > 0) {
-            n = direction > 0 ? n + 1 : n - 1;
-            if (stageCount(n) > 0) {
-                c = n, s = 0, q = 0;
-                break;
-            }
-        }
-    }
-    case_ = c, stage_ = s, section_ = q;
+    Place p = Walk(UIGameManager::Instance().jsonDataList, caseCount(), {case_, stage_, section_}, step, direction);
+    case_ = p.file, stage_ = p.stage, section_ = p.section;
     message_.clear();
     ShowCurrent();
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "author/answer_edits.h"
+#include "author/answer_walk.h"
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/pointer_events.h"
@@ -48,7 +49,6 @@ public:
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnPointerClick(const engine::PointerEventData& data) override;
 
-    enum class Step { Section, Stage, Case };
     void Go(Step step, int direction);
     void TogglePreview();
     void Save();
