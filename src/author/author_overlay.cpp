@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "author/overlay_shapes.h"
+#include "content/check/answer_problems.h"
 #include "core/base_panel.h"
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
@@ -40,7 +41,7 @@ std::string Short(std::string text, std::size_t bytes) {
 
 float AuthorOverlay::Radius() { return Varo::VaroYouXiImage::kAnswerTolerance; }
 
-AuthorOverlay& AuthorOverlay::Install(std::vector<std::filesystem::path> roots, std::vector<std::pair<std::string, std::string>> problems) {
+AuthorOverlay& AuthorOverlay::Install(std::vector<std::filesystem::path> roots, std::vector<app::ContentProblem> problems) {
     UIGameManager& m = UIGameManager::Instance();
     engine::GameObject* image = m.GetObj(PanelName::GamePanel).Find("UI/GameImageMask/GameImage");
     if (!image) throw std::runtime_error("the game screen has no clue picture");
@@ -55,8 +56,22 @@ AuthorOverlay& AuthorOverlay::Install(std::vector<std::filesystem::path> roots, 
 
 // ---- building the overlay -----------------------------------------------------------------
 
+// A place of a section in its level file, as the checker names it.
+static std::string SectionPlace(std::size_t stage, std::size_t section) {
+    return "/stage/" + std::to_string(stage) + "/section/" + std::to_string(section);
+}
+
 void AuthorOverlay::Build() {
     cases_ = ReadCaseFiles(roots_);
+    // The answer numbers' own problems are found anew as the author moves them.
+    auto& list = UIGameManager::Instance().jsonDataList;
+    for (std::size_t k = 0; k < cases_.size() && k < list.size(); ++k)
+        for (std::size_t i = 0; i < list[k]->stage.size(); ++i)
+            for (std::size_t j = 0; j < list[k]->stage[i]->section.size(); ++j)
+                for (const std::string& message : app::AnswerProblems(*list[k]->stage[i]->section[j]))
+                    std::erase_if(problems_, [&](const app::ContentProblem& p) {
+                        return p.file == cases_[k].paths.front() && p.place == SectionPlace(i, j) && p.message == message;
+                    });
     edits_ = std::make_unique<AnswerEdits>(roots_, cases_);
     engine::GameObject& marks = gameObject();
     engine::Transform& t = marks.transform();
@@ -318,9 +333,14 @@ std::vector<std::string> AuthorOverlay::Overlaps() const {
 std::vector<std::string> AuthorOverlay::FileProblems() const {
     std::vector<std::string> lines;
     if (case_ >= cases_.size()) return lines;
-    for (auto& [file, line] : problems_)
+    for (auto& p : problems_)
         for (auto& path : cases_[case_].paths)
-            if (file == path) lines.push_back(line);
+            if (p.file == path) lines.push_back(p.Line());
+    if (auto c = Case())
+        for (std::size_t i = 0; i < c->stage.size(); ++i)
+            for (std::size_t j = 0; j < c->stage[i]->section.size(); ++j)
+                for (auto& message : app::AnswerProblems(*c->stage[i]->section[j]))
+                    lines.push_back(app::ContentProblem{cases_[case_].paths.front(), SectionPlace(i, j), message}.Line());
     return lines;
 }
 

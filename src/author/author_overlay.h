@@ -18,6 +18,7 @@
 
 #include "author/answer_edits.h"
 #include "author/answer_walk.h"
+#include "content/check/content_check.h"
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/pointer_events.h"
@@ -40,8 +41,8 @@ public:
     static float Radius();
 
     // Puts the overlay on the game screen of a started session: the author's folder first in
-    // `roots`; `problems` are the checker's lines, each with its file.
-    static AuthorOverlay& Install(std::vector<std::filesystem::path> roots, std::vector<std::pair<std::string, std::string>> problems);
+    // `roots`; `problems` are the checker's, found before the session loaded the content.
+    static AuthorOverlay& Install(std::vector<std::filesystem::path> roots, std::vector<app::ContentProblem> problems);
 
     void Start() override;
     void Update() override;
@@ -98,7 +99,7 @@ private:
 
     std::vector<std::filesystem::path> roots_;
     std::vector<CaseFiles> cases_;
-    std::vector<std::pair<std::string, std::string>> problems_;
+    std::vector<app::ContentProblem> problems_;  // the checker's, but those of the answer numbers
     std::unique_ptr<AnswerEdits> edits_;
     std::size_t case_ = 0, stage_ = 0, section_ = 0;
     bool preview_ = false;

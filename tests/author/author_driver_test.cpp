@@ -145,4 +145,18 @@ TEST(AuthorDriver, TheRectangleCornerSizesTheAnswerPicture) {
     EXPECT_EQ(folder.Read("Resources/Json/Level/CaseA.json"), expected);
 }
 
+TEST(AuthorDriver, TheCheckersProblemsOfTheFileAndOfTheNumbersAsTheyMove) {
+    AuthorFolder folder;
+    auto points = AuthorFolder::kPoints;
+    points[0][0] = {400, 75};
+    folder.Write("Resources/Json/Level/CaseA.json", author_test::LevelText(points));
+    AuthorRun run(folder.root());
+    const std::string outside = "Json/Level/CaseA: /stage/0/section/0: answer point (400, 75) is outside the 600 x 800 picture";
+    auto count = [&](const nlohmann::json& problems, const std::string& line) { return std::count(problems.begin(), problems.end(), line); };
+    auto before = LastLine(run.Script("author-state"))["problems"];
+    EXPECT_EQ(count(before, outside), 1) << before;
+    auto after = LastLine(run.Script("tap-picture -10 10\nauthor-state"))["problems"];
+    EXPECT_EQ(count(after, outside), 0) << after;
+}
+
 }  // namespace

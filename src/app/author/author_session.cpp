@@ -11,15 +11,14 @@
 
 namespace app {
 
-std::vector<std::pair<std::string, std::string>> AuthorProblems(const std::vector<std::filesystem::path>& roots) {
-    std::vector<std::pair<std::string, std::string>> lines;
-    for (auto& p : CheckContent(roots)) lines.emplace_back(p.file, p.Line());
+std::vector<ContentProblem> AuthorProblems(const std::vector<std::filesystem::path>& roots) {
+    auto problems = CheckContent(roots);
     // The checker played the content in a session of its own; the author's loads it anew.
     GameDataManager::Instance().jsonDataList.clear();
-    return lines;
+    return problems;
 }
 
-author::AuthorOverlay& InstallAuthorOverlay(Session& session, std::vector<std::pair<std::string, std::string>> problems) {
+author::AuthorOverlay& InstallAuthorOverlay(Session& session, std::vector<ContentProblem> problems) {
     session.Frames(1);  // the scene's own start-up first
     author::AuthorOverlay& overlay = author::AuthorOverlay::Install(session.options().contentRoots, std::move(problems));
     session.Frames(1);
@@ -29,7 +28,7 @@ author::AuthorOverlay& InstallAuthorOverlay(Session& session, std::vector<std::p
 ShellHooks AuthorHooks(const std::filesystem::path& folder, author::AuthorOverlay** overlay) {
     ShellHooks hooks;
     hooks.title = "Pinpoint author: " + folder.string();
-    auto problems = std::make_shared<std::vector<std::pair<std::string, std::string>>>();
+    auto problems = std::make_shared<std::vector<ContentProblem>>();
     // Before the session: the checker plays the content in a session of its own.
     hooks.options = [problems](SessionOptions& o) {
         o.saveDir.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/shell_hooks.h"
+#include "content/check/content_check.h"
 
 namespace author {
 class AuthorOverlay;
@@ -16,13 +17,13 @@ namespace app {
 class Session;
 
 // The checker's problems of the folder, read before the session loads the levels.
-std::vector<std::pair<std::string, std::string>> AuthorProblems(const std::vector<std::filesystem::path>& roots);
+std::vector<ContentProblem> AuthorProblems(const std::vector<std::filesystem::path>& roots);
 
 // The hooks that make a window or a script run an author's session; `overlay` receives the
 // overlay once it is installed.
 ShellHooks AuthorHooks(const std::filesystem::path& folder, author::AuthorOverlay** overlay);
 
 // Installs the overlay on a started session and runs the frames that show it.
-author::AuthorOverlay& InstallAuthorOverlay(Session& session, std::vector<std::pair<std::string, std::string>> problems);
+author::AuthorOverlay& InstallAuthorOverlay(Session& session, std::vector<ContentProblem> problems);
 
 }  // namespace app

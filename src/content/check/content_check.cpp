@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/session.h"
+#include "content/check/answer_problems.h"
 #include "content/level_records.h"
 #include "content/level_records_json.h"
 #include "content/level_shape.h"
@@ -19,7 +20,6 @@ namespace app {
 namespace {
 
 constexpr const char* kIndex = "Json/StageNum/StageConfig";
-constexpr int kHalfWidth = 300, kHalfHeight = 400;  // the clue picture is 600 x 800 units
 const char* const kTables[] = {"Chinese", "English", "Japanese.txt", "Russian.txt"};
 const char* const kTemplates[] = {"Prefab/Stage", "Prefab/Section", "Prefab/Question"};
 
@@ -109,14 +109,11 @@ private:
             for (std::size_t q = 0; q < stage.section.size(); ++q) {
                 const SectionData& sec = *stage.section[q];
                 std::string sp = at + "/section/" + std::to_string(q);
-                if (sec.answer_x < -kHalfWidth || sec.answer_x > kHalfWidth || sec.answer_y < -kHalfHeight || sec.answer_y > kHalfHeight)
-                    Add(file, sp, "answer point (" + std::to_string(sec.answer_x) + ", " + std::to_string(sec.answer_y) +
-                                      ") is outside the 600 x 800 picture");
+                for (auto& problem : AnswerProblems(sec)) Add(file, sp, problem);
                 if (sec.answer_image.empty())
                     Add(file, sp + "/answer_image", "no answer picture");
                 else
                     Picture("Texture/Image/answer/" + WithoutPng(sec.answer_image), file, sp + "/answer_image");
-                if (sec.answer_w <= 0 || sec.answer_h <= 0) Add(file, sp, "answer picture size answer_w x answer_h must be positive");
             }
         }
     }
