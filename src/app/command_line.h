@@ -8,9 +8,12 @@
 namespace app {
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Validate, Help } mode = Mode::Window;
+    enum class Mode { Window, Headless, Validate, Author, Help } mode = Mode::Window;
     std::string script;                 // --script FILE ("-" for standard input)
     std::filesystem::path validateDir;  // validate DIR
+    std::filesystem::path authorDir;    // author DIR: the answers of that content folder
+    bool authorCheck = false;           // author DIR --check: contact sheets and overlaps, no window
+    std::filesystem::path sheets = "contact-sheets";  // --sheets DIR: where --check writes them
     std::optional<std::filesystem::path> data;
     std::optional<std::filesystem::path> save;
     int width = 640, height = 1136;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/command_line.h"
+#include "app/author/author_run.h"
 #include "app/headless/headless_run.h"
 #include "app/desktop/window_run.h"
 #include "app/shipped_data.h"
@@ -25,6 +26,7 @@ int Run(int argc, char** argv) {
             case CommandLine::Mode::Headless: return RunHeadless(c);
             case CommandLine::Mode::Validate: return RunValidate(c);
             case CommandLine::Mode::Window: return RunWindow(c);
+            case CommandLine::Mode::Author: return RunAuthor(c);
         }
     } catch (const ShippedDataMissing& e) {
         std::fprintf(stderr, "pinpoint: %s\n", e.what());

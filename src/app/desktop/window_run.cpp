@@ -80,7 +80,7 @@ static Uint32 PushQuit(Uint32, void*) {
     return 0;
 }
 
-int RunWindow(const CommandLine& c) {
+int RunWindow(const CommandLine& c, const ShellHooks& hooks) {
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "pinpoint: there is no display to open a window on (DISPLAY is not set).\n"
@@ -113,11 +113,14 @@ int RunWindow(const CommandLine& c) {
         return 2;
     }
     try {
-        DesktopWindow window("Pinpoint", c.width, c.height, c.fullscreen);
+        DesktopWindow window(hooks.title.empty() ? "Pinpoint" : hooks.title, c.width, c.height, c.fullscreen);
         // Outlives the session, whose sources it plays; opened after the first frame.
         DeferredAudio audio([] { return std::make_unique<platform::SdlAudioDevice>(); });
-        Session session(WindowSessionOptions(c, shipped, save, audio));
+        SessionOptions options = WindowSessionOptions(c, shipped, save, audio);
+        if (hooks.options) hooks.options(options);
+        Session session(options);
         session.Start();
+        if (hooks.started) hooks.started(session);
         platform::SdlRenderer drawer(window.renderer());
         if (c.reportFirstFrame) ArmFirstFrameReport();
         // Sound, and the text and picture libraries, once the player sees the splash: they cost the
@@ -131,10 +134,10 @@ int RunWindow(const CommandLine& c) {
         std::optional<FrameCpuClock> probe;
         if (const char* file = std::getenv("PINPOINT_FRAME_TIMES"); file && *file) probe.emplace(wallClock, file);
         LoopClock& clock = probe ? static_cast<LoopClock&>(*probe) : wallClock;
-        LoopOptions options;
-        options.forceRedraw = c.forceRedraw || EnvironmentFlag("PINPOINT_FORCE_REDRAW");
-        options.vsync = window.vsync();
-        DesktopLoop loop(session, renderer, window.View(), clock, options);
+        LoopOptions loopOptions;
+        loopOptions.forceRedraw = c.forceRedraw || EnvironmentFlag("PINPOINT_FORCE_REDRAW");
+        loopOptions.vsync = window.vsync();
+        DesktopLoop loop(session, renderer, window.View(), clock, loopOptions);
         loop.Run();
     } catch (const WindowError& e) {
         std::fprintf(stderr, "pinpoint: %s\n", e.what());

@@ -151,7 +151,7 @@ bool ScriptDriver::RunLine(const std::string& raw) {
     } else if (cmd == "quit") {
         Expect(w, 1, "quit");
         return false;
-    } else {
+    } else if (!more_ || !more_(w, out_)) {
         throw ScriptError("unknown command " + Line(cmd));
     }
     return !s.quit();

@@ -8,6 +8,7 @@
 
 #include "app/session.h"
 #include "content/game_labels.h"
+#include "content/check/answer_problems.h"
 #include "content/level_records.h"
 #include "content/level_records_json.h"
 #include "content/level_shape.h"
@@ -24,7 +25,6 @@ namespace app {
 namespace {
 
 constexpr const char* kIndex = "Json/StageNum/StageConfig";
-constexpr int kHalfWidth = 300, kHalfHeight = 400;  // the clue picture is 600 x 800 units
 const char* const kTables[] = {"Chinese", "English", "Japanese.txt", "Russian.txt"};
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 const char* const kTemplates[] = {"Prefab/Stage", "Prefab/Section", "Prefab/Question"};
@@ -204,14 +204,11 @@ private:
                 std::string sp = at + "/section/" + std::to_string(q);
                 for (auto [text, key] : {std::pair{&sec.sectionName, "sectionName"}, {&sec.question, "question"}, {&sec.answer, "answer"}, {&sec.hint, "hint"}})
                     Length(*text, file, sp + "/" + key);
-                if (sec.answer_x < -kHalfWidth || sec.answer_x > kHalfWidth || sec.answer_y < -kHalfHeight || sec.answer_y > kHalfHeight)
-                    Add(file, sp, "answer point (" + std::to_string(sec.answer_x) + ", " + std::to_string(sec.answer_y) +
-                                      ") is outside the 600 x 800 picture");
+                for (auto& problem : AnswerProblems(sec)) Add(file, sp, problem);
                 if (sec.answer_image.empty())
                     Add(file, sp + "/answer_image", "no answer picture");
                 else
                     Picture("Texture/Image/answer/" + WithoutPng(sec.answer_image), file, sp + "/answer_image");
-                if (sec.answer_w <= 0 || sec.answer_h <= 0) Add(file, sp, "answer picture size answer_w x answer_h must be positive");
             }
         }
     }
