@@ -60,7 +60,9 @@ public:
     void Init();  // loads the level index and every level file it lists
     void Save();  // writes the cursor and the maxima
     void Comment();
-    void Share() {}
+    void Share();  // shares the game and its store page
+    // Shares a line of the player's with the game's store page below it.
+    void ShareText(const std::string& line);
     void GoWeb();
     void CloseConfig();
     void ChangeLaug();  // reads the language table again from the streaming assets
@@ -97,6 +99,7 @@ public:
 
 private:
     void UpdatePersonData();
+    std::string StorePage();
     void OpenLevel();  // rebuilds the open and solved marks from the furthest position
     BasePanel& Registered(PanelName panelName);
     StageIntroView& StageIntro();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/player_notices.h"
 #include "core/person_data.h"
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
@@ -51,7 +52,13 @@ void VaroReSultPanel::OnListBtn() {
     Hide();
 }
 
-void VaroReSultPanel::OnShareBtn() { UIGameManager::Instance().Share(); }
+// "I solved <the question's name> in Pinpoint", with the game's store page.
+void VaroReSultPanel::OnShareBtn() {
+    UIGameManager& m = UIGameManager::Instance();
+    std::string line = TableText("share_solved");
+    if (auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, m.currentSection->sectionName);
+    m.ShareText(line);
+}
 
 void VaroReSultPanel::OnNextBtn() {
     UIGameManager& m = UIGameManager::Instance();

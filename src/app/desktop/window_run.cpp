@@ -13,6 +13,7 @@
 #include "probes/first_frame_report.h"
 #include "app/desktop/loop_clock.h"
 #include "app/session.h"
+#include "platform/desktop/desktop_host.h"
 #include "engine/load_context.h"
 #include "platform/sdl/late_libraries.h"
 #include "platform/sdl/sdl_audio_device.h"
@@ -105,6 +106,8 @@ int RunWindow(const CommandLine& c) {
         // Outlives the session, whose sources it plays; opened after the first frame.
         DeferredAudio audio([] { return std::make_unique<platform::SdlAudioDevice>(); });
         Session session(WindowSessionOptions(c, save, audio));
+        // A shared text goes to the desktop's clipboard.
+        session.host().SetClipboard([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
         session.Start();
         platform::SdlRenderer drawer(window.renderer());
         if (c.reportFirstFrame) ArmFirstFrameReport();
