@@ -52,11 +52,14 @@ void VaroReSultPanel::OnListBtn() {
     Hide();
 }
 
-// "I solved <the question's name> in Pinpoint", with the game's store page.
+// "I solved <the question's name> in Pinpoint", with the game's store page. A name written on
+// two lines (in two languages) is shared on one, its lines apart by " / ".
 void VaroReSultPanel::OnShareBtn() {
     UIGameManager& m = UIGameManager::Instance();
+    std::string name = m.currentSection->sectionName;
+    for (std::size_t at; (at = name.find('\n')) != std::string::npos;) name.replace(at, 1, " / ");
     std::string line = TableText("share_solved");
-    if (auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, m.currentSection->sectionName);
+    if (auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, name);
     m.ShareText(line);
 }
 
