@@ -55,6 +55,9 @@ std::vector<Step> Walk() {
          {"Copied to the clipboard"},
          {json::array({"Share", "Pinpoint, a detective picture puzzle\n" + kStore})}},
         {"tap-picture 250 -350\n" + kAnswer, {"GamePanel", "NotPanel"}, {}},
+        // The ad frame's close takes the activity's rectangle ad away with the frame.
+        {"tap-object NotPanel:Ad/CloseAdBtn\n", {"GamePanel", "NotPanel"}, {},
+         {json::array({"CloseBanner600_500_custom"})}},
         {kBack, {"GamePanel", "WrongPanel"}, {}},
         {kBack, game, {}},  // the wrong panel's close: back to the picture
         {"tap-picture 250 -350\n" + kAnswer + kBack + "tap-object WrongPanel:VideoBtn\nframes 2\n", game, {},
@@ -84,11 +87,11 @@ struct WalkRun {
     std::vector<json> states;
 };
 
-WalkRun Play(const std::string& script, const fs::path& dir) {
+WalkRun Play(const std::string& script, const fs::path& dir, const std::string& options = "") {
     fs::path file = dir / "walk.txt";
     std::ofstream(file) << script;
     std::string command = "'" + std::string(PINPOINT_BINARY) + "' --headless --system-language English --script '" +
-                          file.string() + "' --save '" + (dir / "save").string() + "' 2>'" + (dir / "stderr.txt").string() + "'";
+                          file.string() + "' --save '" + (dir / "save").string() + "' " + options + " 2>'" + (dir / "stderr.txt").string() + "'";
     WalkRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -158,6 +161,29 @@ TEST(BackWalk, LockedEntriesSayWhatOpensThem) {
     EXPECT_EQ(Shown(run.states[2]), (std::set<std::string>{"ChoiceLevelPanel", "ShowSectionQuestionPanel"}));
     EXPECT_EQ(run.states[2]["toasts"], json::array({"Solve the question before this one to open it."}));
     EXPECT_EQ(run.states[2]["cursor"]["section"], 1);
+    fs::remove_all(dir);
+}
+
+// A fourth case is locked whatever the progress: a tap on its cover says so.
+TEST(BackWalk, ALockedCaseCoverSaysWhatOpensIt) {
+    fs::path dir = fs::temp_directory_path() / ("pp_locked_case_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+    fs::create_directories(dir / "data/Resources/Json/StageNum");
+    json index = json::parse(std::ifstream(std::string(PINPOINT_TEST_DIR) + "/../data/Resources/Json/StageNum/StageConfig.json"));
+    json fourth = index["stage"][0];
+    fourth["stageId"] = 4;
+    index["stage"].push_back(fourth);
+    index["stageNum"] = 4;
+    std::ofstream(dir / "data/Resources/Json/StageNum/StageConfig.json") << index.dump();
+    // The fourth case lies below the screen: the list is scrolled up to it first.
+    const std::string scroll = "drag 320 1000 320 100 20\n";
+    std::string script = "wait 2.5\ntap-object StartGamePanel:bg/StartBtn\n" + kBack + kBack + kBack + kBack + scroll +
+                         scroll + scroll + "wait 1\ntap-object " + kCases + "Stage4/StageTitle\nstate\n";
+    WalkRun run = Play(script, dir, "--data '" + (dir / "data").string() + "'");
+    ASSERT_EQ(run.states.size(), 1u);
+    EXPECT_EQ(Shown(run.states[0]), std::set<std::string>{"ChoiceLevelPanel"});
+    EXPECT_EQ(run.states[0]["toasts"], json::array({"This case opens with a coming update."}));
     fs::remove_all(dir);
 }
 

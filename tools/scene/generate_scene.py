@@ -171,7 +171,7 @@ def card(name, size, pos=(0, 0), sprite="Texture/ui/panel_bg", children=()):
     return node(name, rect(size, pos), [image(sprite)], children)
 
 
-AD_HEADER = MIN_TAP  # the frame's strip above the ad, with its label and close button
+AD_HEADER = 50  # the frame's strip above the ad, with its label and close button
 
 
 def ad_frame(name, ad_size, ad_pos, close_call, anchor=(0.5, 0.5)):
@@ -187,7 +187,8 @@ def ad_frame(name, ad_size, ad_pos, close_call, anchor=(0.5, 0.5)):
         r = rect((w + 20, h + 10 + AD_HEADER), (x, y + AD_HEADER / 2), anchor=anchor)
     return node(name, r, [image(color="#0b0e1a66", raycast=False)], [
         label("Label", "ad_label", rect((120, 30), (14, -10), anchor=(0, 1), pivot=(0, 1)), 20, CREAM, "MiddleLeft"),
-        close_ad(rect((80, AD_HEADER), (0, 0), anchor=(1, 1), pivot=(1, 1)), close_call, ad_kind)])
+        # The close's tappable area stands out above the strip rather than over the ad.
+        close_ad(rect((80, MIN_TAP), (0, MIN_TAP - AD_HEADER), anchor=(1, 1), pivot=(1, 1)), close_call, ad_kind)])
 
 
 def close_ad(r, close_call, ad_kind):
@@ -298,7 +299,7 @@ def game_panel():
         top_icon("HintBtn", 68, "Texture/ui/icon_hint", "game_hint"),
         top_icon("QuestionBtn", 162, "Texture/ui/icon_question", "game_question"),
         top_icon("ConfigBtn", 256, "Texture/ui/icon_settings", "game_settings"),
-        label("Tip", "game_tip", rect((560, 64), (0, 92), anchor=(0.5, 0), pivot=(0.5, 0)), 20, CREAM)])
+        label("Tip", "game_tip", rect((560, 56), (0, 140), anchor=(0.5, 0), pivot=(0.5, 0)), 20, CREAM)])
     tutorial = node("Tutorial", stretch(), [image(color="#05070fd0"), {"type": "VaroTutorial"}], [
         card("Card", (540, 430), (0, 20), "Texture/ui/panel_small", [
             label("Title", "tutorial_title", rect((440, 44), (0, 150)), 32, ACCENT),
@@ -451,13 +452,15 @@ def list_rect(extra_top=0):
 
 
 def stage_select():
-    counter = node("RigthtNum", rect((130, 50), (-80, -58), anchor=(1, 1)), [image(color="#0b0e1a66", raycast=False)], [
+    # The header keeps to the list's column on a wide screen: its ends hang from the top edge
+    # at the column's sides, not at the screen's.
+    counter = node("RigthtNum", rect((130, 50), (240, -58), anchor=(0.5, 1)), [image(color="#0b0e1a66", raycast=False)], [
         node("Icon", rect((40, 40), (-40, 0)), [image("Texture/ui/solved", raycast=False)]),
         field("RightNumText", rect((80, 40), (20, 0)), 24, CREAM)])
     return panel("ChoiceLevelPanel", "VaroXuanGuanPanel", [
         backdrop(),
         *header("select_title"),
-        button("BackBtn", rect((64, 64), (56, -58), anchor=(0, 1)), "Texture/ui/icon_back"),
+        button("BackBtn", rect((MIN_TAP, MIN_TAP), (-264, -58), anchor=(0.5, 1)), "Texture/ui/icon_back"),
         counter,
         scroll_view("Stage Scroll View", list_rect(), 24, 580)])
 
