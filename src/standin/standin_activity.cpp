@@ -48,8 +48,8 @@ void StandinActivity::CallVoidMethod(const JavaRef& obj, const std::string& meth
         case ActivityAction::RewardTarget: AddRewardTarget(text()); break;
         case ActivityAction::Toast: ShowToast(text()); break;
         case ActivityAction::Share:
-            engine_.host().Share(text());
-            ShowToast(kSharedToast);
+            // A machine that shows a share sheet of its own needs no word about a clipboard.
+            if (engine_.host().Share(text())) ShowToast(kSharedToast);
             break;
         case ActivityAction::BannerOn: Screen().ShowBanner(true); break;
         case ActivityAction::BannerOff: Screen().ShowBanner(false); break;

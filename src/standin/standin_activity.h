@@ -6,8 +6,8 @@
 // activity's methods fails as on the phone). It shows toasts and placeholder ads on screen,
 // and when a rewarded video is watched to its end it sends TestBackCall to every object name
 // it was given ("GetInstance", "InitRward", "Init_VRewardVideo"). Closing the video early sends
-// only RewardClosedEarly, so that the game can tell the player. "Share" puts its text on the
-// desktop's clipboard (the host's) and toasts that it did. The session records the calls
+// only RewardClosedEarly, so that the game can tell the player. "Share" hands its text to the
+// host's sharing (a desktop's clipboard) and toasts when it went to the clipboard. The session records the calls
 // (RecordingJavaBridge).
 //
 // It draws into the engine's scene, so it must be made after the engine and destroyed after
