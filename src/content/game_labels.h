@@ -22,8 +22,16 @@ inline constexpr const char* kStandinClose = "standin_close";
 inline constexpr const char* kSaveNotKept = "save_not_kept";
 inline constexpr const char* kSaveFoundAhead = "save_found_ahead";
 
-inline constexpr std::array kAll = {kBackToast,    kStandinBanner,    kStandinRect,  kStandinInterstitial,
-                                    kStandinVideo, kStandinCountdown, kStandinClose, kSaveNotKept,
-                                    kSaveFoundAhead};
+// Toasts that answer a tap, and the texts handed to sharing ("{0}" is the section's name).
+inline constexpr const char* kToastUnlocked = "toast_unlocked";
+inline constexpr const char* kToastVideoEarly = "toast_video_early";
+inline constexpr const char* kToastShareCopied = "toast_share_copied";
+inline constexpr const char* kShareSolved = "share_solved";
+inline constexpr const char* kShareGame = "share_game";
+
+inline constexpr std::array kAll = {kBackToast,       kStandinBanner,     kStandinRect,      kStandinInterstitial,
+                                    kStandinVideo,    kStandinCountdown,  kStandinClose,     kSaveNotKept,
+                                    kSaveFoundAhead,  kToastUnlocked,     kToastVideoEarly,  kToastShareCopied,
+                                    kShareSolved,     kShareGame};
 
 }  // namespace labels

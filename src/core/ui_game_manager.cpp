@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include "content/game_labels.h"
 #include "content/game_data_manager.h"
 #include "content/localization_manager.h"
 #include "core/person_data.h"
 #include "core/player_notice.h"
+#include "core/player_notices.h"
 #include "core/screen_views.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
@@ -134,10 +136,21 @@ void UIGameManager::Comment() {
 }
 
 // The game's own store page: the scene's storeUrl when set, else the config file's web/gameStorePage.
+std::string UIGameManager::StorePage() {
+    if (!storeUrl.empty()) return storeUrl;
+    return platform::GameConfig::Load(engine().resources().roots()).Section("web").String("gameStorePage").value_or("");
+}
+
 void UIGameManager::GoWeb() {
-    std::string url = storeUrl;
-    if (url.empty()) url = platform::GameConfig::Load(engine().resources().roots()).Section("web").String("gameStorePage").value_or("");
+    std::string url = StorePage();
     if (!url.empty()) engine().host().OpenUrl(url);
+}
+
+void UIGameManager::Share() { ShareText(TableText(labels::kShareGame)); }
+
+void UIGameManager::ShareText(const std::string& line) {
+    std::string url = StorePage();
+    ::ShareText(engine(), url.empty() ? line : line + "\n" + url);
 }
 
 void UIGameManager::CloseConfig() { ClosePanel(PanelName::ConfigPanel); }

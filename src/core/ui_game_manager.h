@@ -62,7 +62,9 @@ public:
     void Init();  // loads the level index and every level file it lists
     void Save();  // writes the cursor and the maxima, never a cursor below one saved beyond the content
     void Comment();
-    void Share() {}
+    void Share();  // shares the game and its store page
+    // Shares a line of the player's with the game's store page below it.
+    void ShareText(const std::string& line);
     void GoWeb();
     void CloseConfig();
     void ChangeLaug();  // reads the language table again from the streaming assets
@@ -104,6 +106,7 @@ private:
     std::optional<Position> ExistingPositionUpTo(Position saved);
     // Progress that the save brought in since the last look (another game's, or a save read late).
     void TakeStoredProgress();
+    std::string StorePage();
     void OpenLevel();  // rebuilds the open and solved marks from the furthest position
     BasePanel& Registered(PanelName panelName);
     StageIntroView& StageIntro();

@@ -6,6 +6,7 @@
 
 #include "engine/class_registry.h"
 #include "engine/engine.h"
+#include "engine/execution_order.h"
 #include "engine/game_object.h"
 #include "engine/scene_loader.h"
 #include "engine/widgets/canvas.h"
@@ -78,6 +79,12 @@ void StandinScreen::ShowRewardVideo() {
 }
 
 void StandinScreen::CloseRewardVideo() {
+    if (!rewardVideoShowing()) return;
+    EndRewardVideo();
+    if (onRewardClosedEarly) onRewardClosedEarly();
+}
+
+void StandinScreen::EndRewardVideo() {
     videoEnds_ = -1;
     Part("RewardVideo").SetActive(false);
 }
@@ -107,6 +114,8 @@ void StandinScreen::KeepOnTop() {
 }
 
 void StandinScreen::Update() {
+    if (rewardVideoShowing() && engine().input().UseKeyDown("back")) CloseRewardVideo();
+    if (Part("Interstitial").activeSelf() && engine().input().UseKeyDown("back")) CloseInterstitial();
     double now = engine().time() + kTimeSlack;
     if (toastEnds_ >= 0 && now >= toastEnds_) {
         toastEnds_ = -1;
@@ -117,7 +126,7 @@ void StandinScreen::Update() {
         ShowCountdown();
         return;
     }
-    CloseRewardVideo();
+    EndRewardVideo();
     if (onRewardWatched) onRewardWatched();
 }
 
@@ -128,6 +137,7 @@ void StandinScreen::OnDestroy() {
 }
 
 static const bool registered = engine::Register<StandinScreen>("StandinScreen")
+                                   .Order(engine::order::Overlay)
                                    .Method("CloseInterstitial", &StandinScreen::CloseInterstitial)
                                    .Method("CloseRewardVideo", &StandinScreen::CloseRewardVideo)
                                    .Done();

@@ -41,10 +41,10 @@ TEST_P(InTheLanguage, BackKeyToastAndStandinPlaceholders) {
     s.Key("back");
     s.Frames(2);
     auto state = app::StateReport(s);
-    // Both bridges of the scene count the press; each hands the activity the toast.
+    // The two bridges of the scene share the press: one toast, in the player's language.
     const nlohmann::ordered_json call = {"makeToast", language.toast};
-    EXPECT_EQ(state["javaCalls"], nlohmann::ordered_json::array({call, call}));
-    EXPECT_EQ(state["toasts"], nlohmann::ordered_json::array({language.toast, language.toast}));
+    EXPECT_EQ(state["javaCalls"], nlohmann::ordered_json::array({call}));
+    EXPECT_EQ(state["toasts"], nlohmann::ordered_json::array({language.toast}));
 
     auto text = [&](const std::string& path) {
         engine::GameObject* o = s.engine().scene().FindByPath(path);

@@ -14,6 +14,7 @@
 #include "app/desktop/loop_clock.h"
 #include "app/session.h"
 #include "app/shipped_data.h"
+#include "platform/desktop/desktop_host.h"
 #include "engine/load_context.h"
 #include "platform/sdl/late_libraries.h"
 #include "platform/sdl/sdl_audio_device.h"
@@ -119,6 +120,8 @@ int RunWindow(const CommandLine& c, const ShellHooks& hooks) {
         SessionOptions options = WindowSessionOptions(c, shipped, save, audio);
         if (hooks.options) hooks.options(options);
         Session session(options);
+        // A shared text goes to the desktop's clipboard.
+        session.host().SetClipboard([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
         session.Start();
         if (hooks.started) hooks.started(session);
         platform::SdlRenderer drawer(window.renderer());

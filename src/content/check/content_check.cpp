@@ -232,6 +232,8 @@ private:
                         std::string type = c.value("type", "");
                         if (type == "LocalizationText") translated = true;
                         if (type == "Text" && c.contains("text") && c["text"].is_string()) text = c["text"].get<std::string>();
+                        // A locked entry's toast names its text by key.
+                        if (type == "LockedNotice" && c.contains("key") && c["key"].is_string()) keys.insert(c["key"].get<std::string>());
                     }
                     if (translated && !text.empty()) keys.insert(text);
                 }

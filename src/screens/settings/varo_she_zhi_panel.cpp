@@ -30,7 +30,11 @@ void VaroSheZhiPanel::Start() {
     Hide();
 }
 
-void VaroSheZhiPanel::OnShareBtn() { Hide(); }
+// Shares the game and its store page; the panel steps aside as it always has.
+void VaroSheZhiPanel::OnShareBtn() {
+    UIGameManager::Instance().Share();
+    Hide();
+}
 
 void VaroSheZhiPanel::OnMusicBtn() {
     SwitchSoundButtons<VaroStartGamePanel>(*this, PanelName::StartGamePanel);
