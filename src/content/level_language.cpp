@@ -52,7 +52,7 @@ std::vector<LevelProblem> LevelDifferences(const JsonData& reference, const Json
         refIds.emplace(ref.stageId, s);
         auto it = byId.find(ref.stageId);
         if (it == byId.end()) {
-            out.push_back({"/stage/" + std::to_string(s), "no stage " + std::to_string(ref.stageId) + ", which the Chinese file has"});
+            out.push_back({"/stage", "no stage " + std::to_string(ref.stageId) + ", which the Chinese file has"});
             continue;
         }
         CompareSections(ref, *translated.stage[it->second], "/stage/" + std::to_string(it->second), out);

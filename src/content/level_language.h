@@ -19,5 +19,5 @@ LevelPath LevelPathFor(const UseStageData& entry, const std::string& table);
 
 // Where `translated` departs from the Chinese file `reference` in what belongs to the shared
 // pictures: the stages by id, the sections of each stage by id in the same order, their answer
-// points and answer sizes. Places are JSON paths in `translated` (in `reference` for what it lacks).
+// points and answer sizes. Places are JSON paths in `translated`.
 std::vector<LevelProblem> LevelDifferences(const JsonData& reference, const JsonData& translated);

@@ -133,7 +133,7 @@ TEST_F(LevelLanguage, AnEnglishFileThatDoesNotFitGivesWayToTheChineseOneWithOneL
         {"sections in another order", {}, [](json& e) { std::swap(e["stage"][0]["section"][0], e["stage"][0]["section"][1]); },
          file + " is not shaped as Json/Case/cn: /stage/0/section/0/sectionId: stage 1: section 1 has id 2, the Chinese file 1 (and 1 more)" + playing},
         {"another stage id", {}, [](json& e) { e["stage"][1]["stageId"] = 7; },
-         file + " is not shaped as Json/Case/cn: /stage/1: no stage 2, which the Chinese file has (and 1 more)" + playing},
+         file + " is not shaped as Json/Case/cn: /stage: no stage 2, which the Chinese file has (and 1 more)" + playing},
     };
     for (const Fallback& c : cases) {
         SCOPED_TRACE(c.what);
