@@ -12,6 +12,13 @@ LevelPath LevelPathFor(const UseStageData& entry, const std::string& table) {
     return {"CnStagePath", entry.CnStagePath};
 }
 
+std::string PictureEnding(const std::string& table) {
+    if (table == "English") return "_En";
+    if (table == "Japanese.txt") return "_Ja";
+    if (table == "Russian.txt") return "_Ru";
+    return "";
+}
+
 namespace {
 
 void CompareSections(const StageData& ref, const StageData& tr, const std::string& at, std::vector<LevelProblem>& out) {

@@ -17,6 +17,10 @@ struct LevelPath {
 };
 LevelPath LevelPathFor(const UseStageData& entry, const std::string& table);
 
+// The ending of a picture's name drawn for a language table, as the title banners of the cases
+// are ("title_0_En" beside the Chinese "title_0"): "_En", "_Ja", "_Ru", nothing for Chinese.
+std::string PictureEnding(const std::string& table);
+
 // Where `translated` departs from the Chinese file `reference` in what belongs to the shared
 // pictures: the stages by id, the sections of each stage by id in the same order, their answer
 // points and answer sizes. Places are JSON paths in `translated`.
