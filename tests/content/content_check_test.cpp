@@ -1,6 +1,7 @@
 // The content checker finds each kind of broken content and names its file and place.
 #include <gtest/gtest.h>
 
+#include "app/command_line.h"
 #include "content/check/content_check.h"
 #include "content/game_labels.h"
 #include "support/content_folder.h"
@@ -8,7 +9,7 @@
 namespace {
 
 std::string Section(int id, int x = 0, int y = 0, const char* image = "A1") {
-    return R"({"sectionId": )" + std::to_string(id) + R"(, "answer_x": )" + std::to_string(x) + R"(, "answer_y": )" +
+    return R"({"sectionId": )" + std::to_string(id) + R"(, "sectionName": "N", "question": "Q", "hint": "H", "answer": "A", "answer_x": )" + std::to_string(x) + R"(, "answer_y": )" +
            std::to_string(y) + R"(, "answer_w": 400, "answer_h": 300, "answer_image": ")" + image + R"(.png"})";
 }
 
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(ContentCheck, CleanContentPasses) {
     folder.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 1, "stage": [{"stageId": 1, "CnStagePath": "Json/L1", "sectionNum": 1}]})");
-    folder.Write("Resources/Json/L1.json", R"({"stage": [{"stageId": 1, "illust": "S1.png", "section": [)" + Section(1) + "," + Section(2) + "," +
+    folder.Write("Resources/Json/L1.json", R"({"stage": [{"stageId": 1, "stageName": "S", "illust": "S1.png", "section": [)" + Section(1) + "," + Section(2) + "," +
                                              Section(3) + "," + Section(4, 300, -400) + "]}]}");
     folder.Write("Resources/Japanese.txt", Table("スタート"));
     folder.Write("Resources/Russian.txt", "start_button=Старт\r\n" + Table("Старт").substr(Table("Старт").find('\n') + 1));
@@ -130,6 +131,37 @@ TEST_F(ContentCheck, BrokenJsonAndAMissingIndex) {
     folder.Write("Resources/Json/L1.json", "{\"stage\": [\n  {\"stageId\": 1,,}]}");
     p = Problems();
     EXPECT_TRUE(Has(p, "Json/L1: line 2, column 17")) << ::testing::PrintToString(p);
+}
+
+// tests/content/bad_languages: one case in four languages over the shipped data, each language's
+// file with differences seeded against the Chinese one, and a second case whose paths are wrong.
+TEST(ContentCheckLanguages, EveryDifferenceOfALanguagesFileIsNamedWithFileAndPlace) {
+    const std::filesystem::path fixture = std::string(PINPOINT_TEST_DIR) + "/content/bad_languages";
+    std::vector<std::string> lines;
+    for (auto& p : app::CheckContent({fixture, app::ShippedData()}))
+        if (p.file != "Scenes/Main.json") lines.push_back(p.Line());  // what the game says while playing it is tested elsewhere
+    const std::vector<std::string> expected = {
+        "Json/Bad/Case_En: /stage/0/section/1: stage 1 section 2: answer point (-145, -300), the Chinese file (-185, -300)",
+        "Json/Bad/Case_En: /stage/0/section/2/question: question is empty",
+        "Json/Bad/Case_En: /stage/0/section/3: no hint",
+        "Json/Bad/Case_Ja: /stage: no stage 1, which the Chinese file has",
+        "Json/Bad/Case_Ja: /stage/0/stageId: stage 2 is not in the Chinese file",
+        "Json/Bad/Case_Ru: /stage/0/section/0: stage 1 section 1: answer size (400, 150), the Chinese file (400, 300)",
+        "Json/Bad/Case_Ru: /stage/0/section/2/sectionId: stage 1: section 3 has id 4, the Chinese file 3",
+        "Json/Bad/Case_Ru: /stage/0/section/3/sectionId: stage 1: section 4 has id 3, the Chinese file 4",
+        "Json/Bad/Case_Ru: /stage/0/stageName: stageName is empty",
+        "Json/Bad/Case_Ru: /stage/0/illust: no picture \"Texture/Image/illust/Stage9_9\"",
+        "Json/StageNum/StageConfig: /stage/1/EnStagePath: no level file \"Json/Bad/Nowhere\"",
+        "Json/StageNum/StageConfig: /stage/1/JaStagePath: not a resource path: \"../Case_Ja\"",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(ContentCheckLanguages, TheShippedCasesAreCleanInEveryLanguage) {
+    auto problems = app::CheckContent({app::ShippedData()});
+    std::vector<std::string> lines;
+    for (auto& p : problems) lines.push_back(p.Line());
+    EXPECT_EQ(lines, std::vector<std::string>());
 }
 
 }  // namespace

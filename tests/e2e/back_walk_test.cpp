@@ -72,7 +72,7 @@ std::vector<Step> Walk() {
         {kBack + kBack + "tap-picture -150 75\n" + kAnswer, {"GamePanel", "RigthtPanel"}, {}},
         {kBack, {"GamePanel", "SolvePanel"}, {}},
         {"tap-object SolvePanel:ShareBtn\n", {"GamePanel", "SolvePanel"}, {"Copied to the clipboard"},
-         {json::array({"Share", "I solved 破碎的窗户 / The Broken Window in Pinpoint\n" + kStore})}},
+         {json::array({"Share", "I solved The Broken Window in Pinpoint\n" + kStore})}},
         {kBack, {"ChoiceLevelPanel"}, {}},  // the result's list button: where the game's back goes
         {"tap-object " + kCases + "Stage1/ContinueBtn\n", {"ChoiceLevelPanel", "SectionPanel"}, {}},
         {kBack, {"ChoiceLevelPanel"}, {}},

@@ -232,7 +232,7 @@ TEST_P(BadContentTest, IsToldAndTheGamePlaysOn) {
     Content content{folder};
     c.write(content);
     app::SessionOptions options;
-    options.systemLanguage = "English";
+    options.systemLanguage = "Chinese";  // the broken files are the Chinese ones, which this language plays
     auto s = folder.Open(options, content.withShipped);
     s->Start();
     GamePlayer p(*s);

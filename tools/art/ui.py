@@ -203,14 +203,14 @@ def magnifier(s, x, y, r, rim):
 def logo(on_light=False):
     """The game's name beside the magnifier: cream letters for the night-blue screens, or brown
     ink (`on_light`) for the cream cards, where cream letters would vanish."""
-    shadow, letters, tagline = ("#d9c6a2", "#3b2a20", "#a8701c") if on_light else ("#3b2f2a", "#f3e6cc", "#e0b040")
+    shadow, letters = ("#d9c6a2", "#3b2a20") if on_light else ("#3b2f2a", "#f3e6cc")
     s = Svg(1000, 440)
     magnifier(s, 170, 180, 110, "#e0b040")
     s.circle(170, 180, 22, "#d8382e")
     s.circle(170, 180, 8, "#ffffff")
     s.text(670, 226, "PINPOINT", 136, shadow, weight="bold")
     s.text(666, 218, "PINPOINT", 136, letters, weight="bold")
-    s.text(670, 320, "侦探推理 · 找出真相", 56, tagline, weight="bold")
+    # the subtitle under the name is a label of the start screen, in the player's language
     return s
 
 

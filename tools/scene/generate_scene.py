@@ -504,6 +504,7 @@ def section_list():
 def start_screen():
     bg = node("bg", stretch(), [image("Texture/ui/screen_bg")], [
         node("Logo", rect((500, 220), (0, 260)), [image("Texture/ui/logo", raycast=False)]),
+        label("Subtitle", "start_subtitle", rect((340, 34), (95, 218)), 22, GOLD),  # under the name in the logo
         label("Tagline", "start_tagline", rect((520, 40), (0, 126)), 24, "#c9bda8"),
         pill("StartBtn", (0, -20), "start_button", "orange", 320, 88, calls=[("/Canvas/StartGamePanel", "OnStartBtn")],
              size=34),

@@ -9,6 +9,8 @@
 #include "app/session.h"
 #include "content/game_labels.h"
 #include "content/check/answer_problems.h"
+#include "content/game_data_manager.h"
+#include "content/level_language.h"
 #include "content/level_records.h"
 #include "content/level_records_json.h"
 #include "content/level_shape.h"
@@ -190,6 +192,8 @@ private:
         auto level = ParseRecord<JsonData>(*text, file);
         TakeParseErrors(file);
         if (!level) return Add(file, "", "the level file is broken" + skipped);
+        Texts(file, *text);
+        Translations(entry, indexPlace, *level);
         for (auto& problem : LevelShapeProblems(*level, entry.sectionNum)) Add(file, problem.place, problem.message);
         for (std::size_t s = 0; s < level->stage.size(); ++s) {
             const StageData& stage = *level->stage[s];
@@ -209,6 +213,72 @@ private:
                     Add(file, sp + "/answer_image", "no answer picture");
                 else
                     Picture("Texture/Image/answer/" + WithoutPng(sec.answer_image), file, sp + "/answer_image");
+            }
+        }
+    }
+
+    // Every text a player reads of a level file is there and not empty.
+    void Texts(const std::string& file, const std::string& text) {
+        nlohmann::json level;
+        try {
+            level = engine::ParseJson(text, file);
+        } catch (const engine::JsonError&) {
+            return;  // told by the parser already
+        }
+        auto need = [&](const nlohmann::json& record, const char* key, const std::string& at) {
+            if (!record.contains(key))
+                Add(file, at, std::string("no ") + key);
+            else if (record[key].is_string() && record[key].get<std::string>().empty())
+                Add(file, at + "/" + key, std::string(key) + " is empty");
+        };
+        if (!level.is_object() || !level.contains("stage") || !level["stage"].is_array()) return;
+        for (std::size_t s = 0; s < level["stage"].size(); ++s) {
+            const nlohmann::json& stage = level["stage"][s];
+            const std::string at = "/stage/" + std::to_string(s);
+            if (!stage.is_object()) continue;
+            need(stage, "stageName", at);
+            if (!stage.contains("section") || !stage["section"].is_array()) continue;
+            for (std::size_t q = 0; q < stage["section"].size(); ++q) {
+                const nlohmann::json& section = stage["section"][q];
+                if (!section.is_object()) continue;
+                for (const char* key : {"sectionName", "question", "hint", "answer"}) need(section, key, at + "/section/" + std::to_string(q));
+            }
+        }
+    }
+
+    // The level files of the other languages: each loads, has the Chinese file's stages,
+    // sections, answer points and sizes, and every text. Their pictures are checked as the
+    // game would show them.
+    void Translations(const UseStageData& entry, const std::string& indexPlace, const JsonData& chinese) {
+        std::set<std::string> checked = {entry.CnStagePath};
+        const std::pair<const char*, const std::string&> paths[] = {
+            {"EnStagePath", entry.EnStagePath}, {"JaStagePath", entry.JaStagePath}, {"RuStagePath", entry.RuStagePath}};
+        for (const auto& [key, file] : paths) {
+            if (file.empty() || !checked.insert(file).second) continue;  // no path: the Chinese (or English) file plays
+            if (!engine::Resources::IsConfined(file)) {
+                Add(kIndex, indexPlace + "/" + key, "not a resource path: \"" + file + "\"");
+                continue;
+            }
+            auto text = resources_.LoadText(file, platform::limits::kLevelFile);
+            TakeRefusals();
+            if (!text) {
+                if (resources_.Locate(file, engine::Resources::TextExtensions()).empty())
+                    Add(kIndex, indexPlace + "/" + key, "no level file \"" + file + "\"");
+                continue;
+            }
+            auto level = ParseRecord<JsonData>(*text, file);
+            TakeParseErrors(file);
+            if (!level) continue;
+            for (auto& d : LevelDifferences(chinese, *level)) Add(file, d.place, d.message);
+            Texts(file, *text);
+            for (std::size_t s = 0; s < level->stage.size(); ++s) {
+                const StageData& stage = *level->stage[s];
+                const std::string at = "/stage/" + std::to_string(s);
+                if (!stage.illust.empty()) Picture("Texture/Image/illust/" + WithoutPng(stage.illust), file, at + "/illust");
+                for (std::size_t q = 0; q < stage.section.size(); ++q)
+                    if (!stage.section[q]->answer_image.empty())
+                        Picture("Texture/Image/answer/" + WithoutPng(stage.section[q]->answer_image), file,
+                                at + "/section/" + std::to_string(q) + "/answer_image");
             }
         }
     }
@@ -364,6 +434,7 @@ private:
 
     // The scene builds, and its first second of play raises no error.
     void SceneLoads() {
+        GameDataManager::Instance().jsonDataList.clear();  // as a new process starts, whatever was checked before
         SessionOptions o;
         o.contentRoots = roots_;
         o.activity = true;
