@@ -1,6 +1,8 @@
 #include "ads/ad_bridge.h"
 
 #include "ads/admob_interface.h"
+#include "content/game_labels.h"
+#include "content/localization_manager.h"
 #include "engine/engine.h"
 
 namespace ads {
@@ -21,7 +23,8 @@ void AdBridge::RequestReward(RewardCallback back, const char* method, const char
 void AdBridge::Update() {
     // GetKeyDown is true in the frame the key goes down only: a held key counts once.
     if (!engine().input().GetKeyDown("back")) return;
-    if (escapeTimes == 0) CallActivity("makeToast", {std::string(kBackToast)});
+    if (escapeTimes == 0)
+        CallActivity("makeToast", {LocalizationManager::GetInstance().GetValue(labels::kBackToast).value_or(kBackToast)});
     ++escapeTimes;
     StartCoroutine("Wait");
     if (escapeTimes > 1) {

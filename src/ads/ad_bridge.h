@@ -13,6 +13,7 @@ using RewardCallback = std::function<void()>;
 
 class AdBridge : public engine::Component {
 public:
+    // The toast in Chinese, and wherever the language table has no "back_toast".
     static constexpr const char* kBackToast = "再次按下返回退出!";
     static constexpr double kQuitWindow = 1.5;
 

@@ -1,6 +1,7 @@
 #include "core/player_notice.h"
 
 #include "ads/gdt_ad.h"
+#include "content/game_labels.h"
 #include "content/localization_manager.h"
 #include "engine/engine.h"
 
@@ -13,8 +14,8 @@ struct NoticeText {
 
 NoticeText TextOf(platform::SaveNotice notice) {
     switch (notice) {
-        case platform::SaveNotice::NotKept: return {"save_not_kept", "Progress cannot be saved for now: the save cannot be written."};
-        case platform::SaveNotice::FoundAhead: return {"save_found_ahead", "Further progress was found in the save; it is kept."};
+        case platform::SaveNotice::NotKept: return {labels::kSaveNotKept, "Progress cannot be saved for now: the save cannot be written."};
+        case platform::SaveNotice::FoundAhead: return {labels::kSaveFoundAhead, "Further progress was found in the save; it is kept."};
     }
     return {"", ""};
 }

@@ -13,8 +13,8 @@ static JavaRef NewHandle() { return JavaRef(std::make_shared<int>(0)); }
 
 static bool Same(const JavaRef& a, const JavaRef& b) { return a && a.get() == b.get(); }
 
-StandinActivity::StandinActivity(engine::Engine& engine)
-    : engine_(engine), playerClass_(NewHandle()), csjClass_(NewHandle()), activity_(NewHandle()) {}
+StandinActivity::StandinActivity(engine::Engine& engine, std::function<std::optional<std::string>(const std::string&)> labels)
+    : engine_(engine), playerClass_(NewHandle()), csjClass_(NewHandle()), activity_(NewHandle()), labels_(std::move(labels)) {}
 
 StandinActivity::~StandinActivity() {
     if (screen_) screen_->onGone = screen_->onRewardWatched = nullptr;
@@ -76,6 +76,8 @@ StandinScreen& StandinActivity::Screen() {
         screen_ = &StandinScreen::Create(engine_);
         screen_->onRewardWatched = [this] { SendReward(); };
         screen_->onGone = [this] { screen_ = nullptr; };
+        screen_->labels = labels_;
+        screen_->Translate();
     }
     return *screen_;
 }

@@ -10,6 +10,8 @@
 //
 // It draws into the engine's scene, so it must be made after the engine and destroyed after
 // the engine's scene is gone.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,8 @@ public:
     static constexpr const char* kCsjClass = "com.tolvane.csjad.MainActivity";
     static constexpr const char* kRewardMessage = "TestBackCall";
 
-    explicit StandinActivity(engine::Engine& engine);
+    // `labels`: the text of a language table's key in the current language (standin_screen.h).
+    explicit StandinActivity(engine::Engine& engine, std::function<std::optional<std::string>(const std::string&)> labels = {});
     ~StandinActivity() override;
 
     JavaRef FindClass(const std::string& className) override;
@@ -56,6 +59,7 @@ private:
     engine::Engine& engine_;
     JavaRef playerClass_, csjClass_, activity_;
     StandinScreen* screen_ = nullptr;  // made on first use
+    std::function<std::optional<std::string>(const std::string&)> labels_;
     std::vector<std::string> rewardTargets_;
     std::vector<JavaMessage> messages_;
     std::vector<std::string> toasts_;

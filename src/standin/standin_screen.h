@@ -3,6 +3,7 @@
 // of the scene that is kept across loads and stays the last root, so it draws on top and takes
 // taps first: the placeholder ads, the rewarded video's countdown (in game time) and toasts.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/component.h"
@@ -25,6 +26,9 @@ public:
 
     std::function<void()> onRewardWatched;  // the countdown reached its end
     std::function<void()> onGone;           // the overlay is being destroyed
+    // The text of a language table's key in the game's current language, if it has one: the
+    // placeholders speak the player's language (content/game_labels.h), and English without it.
+    std::function<std::optional<std::string>(const std::string& key)> labels;
 
     void ShowBanner(bool on);
     void ShowRect(bool on);
@@ -35,6 +39,9 @@ public:
     void CloseRewardVideo();  // closing early: no reward
     bool rewardVideoShowing() const;
     void ShowToast(const std::string& text);
+    // Sets the placeholders' labels in the current language (which a scene reload may change):
+    // when made, and each time a placeholder shows.
+    void Translate();
 
     // Moves the overlay back to the last root (a scene load appends its roots after it) and
     // fits it to the screen.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/check/content_check.h"
+#include "content/game_labels.h"
 #include "support/content_folder.h"
 
 namespace {
@@ -11,15 +12,22 @@ std::string Section(int id, int x = 0, int y = 0, const char* image = "A1") {
            std::to_string(y) + R"(, "answer_w": 400, "answer_h": 300, "answer_image": ")" + image + R"(.png"})";
 }
 
+// A language table: the fixture scene's one label, the keys the game reads itself, and `more`.
+std::string Table(const std::string& startButton, const std::string& more = "") {
+    std::string text = "start_button=" + startButton + "\n";
+    for (const char* key : labels::kAll) text += std::string(key) + "=" + startButton + " " + key + "\n";
+    return text + more;
+}
+
 class ContentCheck : public ::testing::Test {
 protected:
     void SetUp() override {
         folder.Write("Scenes/Main.json", R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
           "children": [{"name": "Label", "rect": {}, "components": [{"type": "Text", "text": "start_button"}, {"type": "LocalizationText"}]}]}]})");
         for (const char* t : {"Prefab/Stage", "Prefab/Section", "Prefab/Question"}) folder.Write(std::string("Resources/") + t + ".json", R"({"name": "T"})");
-        for (const char* t : {"Chinese.txt", "English.txt"}) folder.Write(std::string("Resources/") + t, "start_button=Start\n");
-        for (const char* t : {"Chinese", "English", "Japanese.txt", "Russian.txt"}) folder.Write(std::string("StreamingAssets/") + t, "start_button=Start\n");
-        folder.Write("Resources/Japanese.txt", "start_button=スタート\nbroken line\n");
+        for (const char* t : {"Chinese.txt", "English.txt"}) folder.Write(std::string("Resources/") + t, Table("Start"));
+        for (const char* t : {"Chinese", "English", "Japanese.txt", "Russian.txt"}) folder.Write(std::string("StreamingAssets/") + t, Table("Start"));
+        folder.Write("Resources/Japanese.txt", Table("スタート", "broken line\n"));
         folder.Write("Resources/Russian.txt", "other=Другое\n");
         for (const char* p : {"Texture/case/0", "Texture/stage/title_0", "Texture/Image/illust/S1", "Texture/Image/answer/A1"})
             folder.WritePicture(std::string("Resources/") + p + ".png", 4, 4);
@@ -41,8 +49,8 @@ TEST_F(ContentCheck, CleanContentPasses) {
     folder.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 1, "stage": [{"stageId": 1, "CnStagePath": "Json/L1", "sectionNum": 1}]})");
     folder.Write("Resources/Json/L1.json", R"({"stage": [{"stageId": 1, "illust": "S1.png", "section": [)" + Section(1) + "," + Section(2) + "," +
                                              Section(3) + "," + Section(4, 300, -400) + "]}]}");
-    folder.Write("Resources/Japanese.txt", "start_button=スタート\n");
-    folder.Write("Resources/Russian.txt", "start_button=Старт\r\n");
+    folder.Write("Resources/Japanese.txt", Table("スタート"));
+    folder.Write("Resources/Russian.txt", "start_button=Старт\r\n" + Table("Старт").substr(Table("Старт").find('\n') + 1));
     auto problems = Problems();
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
@@ -72,7 +80,7 @@ TEST_F(ContentCheck, EveryKindOfProblemIsNamedWithItsPlace) {
         {"stageId": 1, "illust": "S1.png", "section": [)" + Section(1) + "," + Section(3) + "," + Section(2, 301, 0) + "," + Section(4, 0, 0, "Nope") + R"(]},
         {"stageId": 1, "illust": "Gone", "section": [)" + Section(1) + "]}]}");
     auto p = Problems();
-    const char* expected[] = {
+    const std::string expected[] = {
         "Json/StageNum/StageConfig: /stage: stageNum is 3 but there are only 2 entries",
         "Json/StageNum/StageConfig: /stage/1/stageId: entry 2 has stageId 1",
         "Json/StageNum/StageConfig: /stage/1: no picture \"Texture/case/1\"",
@@ -83,15 +91,41 @@ TEST_F(ContentCheck, EveryKindOfProblemIsNamedWithItsPlace) {
         "Json/L1: /stage/1/stageId: stage id 1 appears twice",
         "Json/L1: /stage/1/illust: no picture \"Texture/Image/illust/Gone\"",
         "Json/L1: /stage/1/section: a stage has exactly 4 sections, this one 1",
-        "Resources/Japanese.txt: line 2: no \"=\" between a key and its text",
-        "Resources/Russian.txt: no text for the scene's label \"start_button\"",
+        "Resources/Japanese.txt: line " + std::to_string(labels::kAll.size() + 2) + ": no \"=\" between a key and its text",
+        "Resources/Russian.txt: no text for the scene's label \"start_button\", which Resources/Chinese has",
+        "Resources/Russian.txt: no text for the game's label \"back_toast\", which Resources/Chinese has",
     };
-    for (const char* e : expected) EXPECT_TRUE(Has(p, e)) << e << "\nin:\n" << ::testing::PrintToString(p);
+    for (const std::string& e : expected) EXPECT_TRUE(Has(p, e)) << e << "\nin:\n" << ::testing::PrintToString(p);
+}
+
+TEST_F(ContentCheck, AKeyOfOneTableMissingInAnotherAndAKeyNothingReads) {
+    folder.Write("Resources/English.txt", Table("Start", "hint_close=Got it\nleftover=Old\n"));
+    folder.Write("StreamingAssets/English", Table("Start", "hint_close=Got it\nleftover=Old\n"));
+    folder.Write("Resources/Japanese.txt", Table("スタート", "hint_close=わかった\n"));
+    folder.Write("Resources/Russian.txt", Table("Старт"));
+    const auto p = Problems();
+    const std::string hintLine = std::to_string(2 + labels::kAll.size());
+    // The tables of Chinese and English are the resources "Chinese" and "English".
+    const char* const others[] = {"Resources/Chinese", "Resources/Russian.txt", "StreamingAssets/Chinese", "StreamingAssets/Japanese.txt",
+                                  "StreamingAssets/Russian.txt"};
+    for (const char* table : others) {
+        EXPECT_TRUE(Has(p, std::string(table) + ": no \"hint_close\", which Resources/English has")) << table << ::testing::PrintToString(p);
+        EXPECT_TRUE(Has(p, std::string(table) + ": no \"leftover\", which Resources/English has")) << table;
+    }
+    EXPECT_FALSE(Has(p, "Resources/Japanese.txt: no \"hint_close\""));
+    EXPECT_FALSE(Has(p, "StreamingAssets/English: no"));
+    EXPECT_TRUE(Has(p, "Resources/English: line " + hintLine + ": \"hint_close\" is used by no label of the scene and not by the game"));
+    EXPECT_TRUE(Has(p, "Resources/English: line " + std::to_string(3 + labels::kAll.size()) +
+                           ": \"leftover\" is used by no label of the scene and not by the game"));
+    int unused = 0;
+    for (auto& line : p) unused += line.find("is used by no label") != std::string::npos;
+    EXPECT_EQ(unused, 2) << "each key once, in the first table that has it";
+    EXPECT_FALSE(Has(p, "back_toast")) << "the game's own keys are used";
 }
 
 TEST_F(ContentCheck, BrokenJsonAndAMissingIndex) {
     auto p = Problems();
-    EXPECT_TRUE(Has(p, "Json/StageNum/StageConfig: the level index is missing or empty"));
+    EXPECT_TRUE(Has(p, "Json/StageNum/StageConfig: the level index is missing"));
     folder.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 1, "stage": [{"stageId": 1, "CnStagePath": "Json/L1", "sectionNum": 1}]})");
     folder.Write("Resources/Json/L1.json", "{\"stage\": [\n  {\"stageId\": 1,,}]}");
     p = Problems();

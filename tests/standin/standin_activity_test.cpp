@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/state_report.h"
+#include "content/localization_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
@@ -30,6 +31,9 @@ const char* kScene = R"({"objects": [
 class Standin : public ::testing::Test {
 protected:
     void SetUp() override {
+        // No game manager here chooses a table: one an earlier test of the process read would
+        // label the placeholders.
+        LocalizationManager::GetInstance().dic.clear();
         folder.Write("Scenes/Main.json", kScene);
         s = folder.Open();
         s->Start();

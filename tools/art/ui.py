@@ -216,7 +216,8 @@ def logo(on_light=False):
 
 def splash():
     """Drawn larger than the screen, which shows its middle three quarters; the drawing keeps to
-    the part above the bottom strip where a banner ad may already show after a reload."""
+    the part above the bottom strip where a banner ad may already show after a reload. The name
+    alone: its subtitle is a label of the scene (1320 px down), in the player's language."""
     s = Svg(1080, 1920)
     s.define(linear("night", [(0, "#1b2440"), (1, "#4a3a44")]))
     s.define(radial("spot", [(0, "#f8eec8", 0.35), (1, "#f8eec8", 0)]))
@@ -228,8 +229,6 @@ def splash():
     s.circle(520, 660, 36, "#d8382e")
     s.circle(520, 660, 13, "#ffffff")
     s.text(540, 1210, "PINPOINT", 150, "#f3e6cc", weight="bold")
-    s.text(540, 1320, "侦探推理 · 找出真相", 60, "#e0b040", weight="bold")
-    s.text(540, 1395, "A detective picture puzzle", 40, "#c9bfae")
     return s
 
 

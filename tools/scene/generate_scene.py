@@ -97,18 +97,27 @@ def text(value, size=24, color=INK, align="MiddleCenter"):
     return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
 
 
+def fit(component, size):
+    """Marks a text to shrink to its rectangle, down to three fifths of its size: labels read in
+    four languages, and a word of one is often twice as long as in another."""
+    component.update({"bestFit": True, "minFontSize": round(size * 0.6)})
+    return component
+
+
 def label(name, key, r, size=24, color=INK, align="MiddleCenter", nobreak=False):
-    """A translated label: its text is the table key."""
+    """A translated label: its text is the table key. It shrinks to fit its rectangle."""
     LABEL_KEYS.append(key)
-    comps = [text(key, size, color, align), {"type": "LocalizationText"}]
+    comps = [fit(text(key, size, color, align), size), {"type": "LocalizationText"}]
     if nobreak:
         comps.append({"type": "TextHelp"})
     return node(name, r, comps)
 
 
-def field(name, r, size=24, color=INK, align="MiddleCenter"):
-    """A text the game writes (titles, counters, content): no translation."""
-    return node(name, r, [text("", size, color, align)])
+def field(name, r, size=24, color=INK, align="MiddleCenter", fits=False):
+    """A text the game writes (titles, counters, content): no translation. Titles and names
+    (`fits`) shrink to their rectangle; long paragraphs wrap and scroll instead."""
+    comp = text("", size, color, align)
+    return node(name, r, [fit(comp, size) if fits else comp])
 
 
 def button(name, r, sprite=None, key=None, calls=(), size=26, color=CREAM, children=(), art_color=None):
@@ -210,8 +219,8 @@ def stage_entry(name, r):
     width, height = r["sizeDelta"]
     return node(name, r, entry_tile() + [{"type": "VaroZhangJie"}], [
         accent_bar(),
-        field("TitleText", rect((110, height), (22, 0), anchor=(0, 0.5), pivot=(0, 0.5)), 22, ACCENT, "MiddleLeft"),
-        field("Conent", rect((width - 200, height), (136, 0), anchor=(0, 0.5), pivot=(0, 0.5)), 19, INK, "MiddleLeft"),
+        field("TitleText", rect((110, height), (22, 0), anchor=(0, 0.5), pivot=(0, 0.5)), 22, ACCENT, "MiddleLeft", fits=True),
+        field("Conent", rect((width - 200, height), (136, 0), anchor=(0, 0.5), pivot=(0, 0.5)), 19, INK, "MiddleLeft", fits=True),
         lock_cover(width)])
 
 
@@ -243,8 +252,8 @@ def question_template():
     """Prefab/Question: a question entry (VaroQuestion) of the question review list."""
     return node("Question", top_row((560, 118)), entry_tile() + [{"type": "VaroQuestion"}], [
         accent_bar(),
-        field("TitleText", rect((-120, 32), (-40, -10), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), 22, ACCENT, "MiddleLeft"),
-        field("Conent", rect((-120, -50), (-40, -20), amin=(0, 0), amax=(1, 1)), 21, INK, "MiddleLeft"),
+        field("TitleText", rect((-120, 32), (-40, -10), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), 22, ACCENT, "MiddleLeft", fits=True),
+        field("Conent", rect((-120, -50), (-40, -20), amin=(0, 0), amax=(1, 1)), 21, INK, "MiddleLeft", fits=True),
         node("PrefectImage", rect((64, 64), (-48, 0), anchor=(1, 0.5)), [image("Texture/ui/solved", raycast=False)]),
         lock_cover(560, 44)])
 
@@ -261,7 +270,8 @@ def top_icon(name, x, sprite, key, calls=()):
     """A game-screen toolbar button: icon and caption, the whole of it tappable."""
     return button(name, rect((96, 100), (x, 498)), art_color=CLEAR, calls=calls, children=[
         node("Icon", rect((64, 64), (0, 16)), [image(sprite, raycast=False)]),
-        label("Text", key, rect((104, 26), (0, -36)), 18, CREAM, nobreak=True)])
+        # Narrower than the buttons lie apart, so that captions never meet.
+        label("Text", key, rect((88, 26), (0, -36)), 18, CREAM, nobreak=True)])
 
 
 def game_panel():
@@ -300,7 +310,7 @@ def game_panel():
 def question_panel():
     show = card("ShowTextBG", (540, 660), (0, 30), children=[
         label("Heading", "question_heading", rect((440, 34), (0, 276)), 22, ACCENT),
-        field("TitleText", rect((460, 84), (0, 216)), 28, INK),
+        field("TitleText", rect((460, 84), (0, 216)), 28, INK, fits=True),
         node("Rule", rect((440, 3), (0, 166)), [image(color="#d8c7a6", raycast=False)]),
         text_view("ShowText", rect((460, 360), (0, -22)), "QuestionText", 24),
         pill("CloseBtn", (0, -256), "question_close", "orange", 260)])
@@ -311,10 +321,22 @@ def hint_panel():
     show = node("ShowTextBG", stretch(), [image("Texture/ui/panel_small")], [
         node("Icon", rect((64, 64), (0, 160)), [image("Texture/ui/icon_hint", raycast=False)]),
         label("Heading", "hint_heading", rect((400, 34), (0, 108)), 26, ACCENT),
-        field("HintText", rect((460, 180), (0, -4)), 23, INK),
+        field("HintText", rect((460, 180), (0, -4)), 23, INK, fits=True),
         pill("CloseBtn", (0, -150), "hint_close", "green", 220)])
     return panel("HintPanel", "VaroTipPanel",
                  [node("bg", stretch(), [image(color=DIM)], [node("HintBg", rect((540, 440), (0, 40)), [], [show])])])
+
+
+# The settings panel's language buttons: each named in its own language, in a grid of two rows.
+LANGUAGE_BUTTONS = [("CnBtn", "lang_cn", "ChangeCn", (-105, 44)), ("EnBtn", "lang_en", "ChangeEn", (105, 44)),
+                    ("JaBtn", "lang_ja", "ChangeJa", (-105, -30)), ("RuBtn", "lang_ru", "ChangeRu", (105, -30))]
+
+
+def language_button(name, key, call, pos):
+    """A language button; the current language's (the panel shows its "Current") is orange."""
+    b = pill(name, pos, key, "blue", 190, calls=[("/Canvas/ConfigPanel", call)])
+    b["children"].insert(0, node("Current", stretch(), [image("Texture/ui/btn_orange", raycast=False)], active=False))
+    return b
 
 
 def settings_panel():
@@ -323,13 +345,12 @@ def settings_panel():
         button("CloseBtn", rect((60, 60), (-30, -30), anchor=(1, 1)), "Texture/ui/btn_close"),
         label("SoundLabel", "settings_sound", rect((300, 60), (-70, 190)), 26, INK, "MiddleLeft"),
         button("MusicBtn", rect((80, 80), (160, 190)), "Texture/play/btn_music_on"),
-        label("LanguageLabel", "settings_language", rect((440, 40), (0, 100)), 26, INK, "MiddleLeft"),
-        pill("CnBtn", (-105, 40), "lang_cn", "blue", 190, calls=[("/Canvas/ConfigPanel", "ChangeCn")]),
-        pill("EnBtn", (105, 40), "lang_en", "blue", 190, calls=[("/Canvas/ConfigPanel", "ChangeEn")]),
-        label("TapLabel", "settings_tap", rect((440, 40), (0, -50)), 26, INK, "MiddleLeft"),
-        pill("ClickWayBtn", (0, -110), "settings_clear_marker", "green", 300,
+        label("LanguageLabel", "settings_language", rect((440, 40), (0, 110)), 26, INK, "MiddleLeft"),
+        *[language_button(*b) for b in LANGUAGE_BUTTONS],
+        label("TapLabel", "settings_tap", rect((440, 40), (0, -100)), 26, INK, "MiddleLeft"),
+        pill("ClickWayBtn", (0, -156), "settings_clear_marker", "green", 300,
              calls=[("/Canvas/ConfigPanel", "OnChangeClickWay")]),
-        pill("ShareBtn", (0, -230), "settings_share", "orange", 220)])
+        pill("ShareBtn", (0, -256), "settings_share", "orange", 220)])
     shade = node("Shade", stretch(), [image(color=DIM), {"type": "Button", "onClick": [
         {"target": "/Canvas/ConfigPanel", "method": "ClosePanel"}]}])
     ads = ad_frame("AdBG", *BANNER_AD, ("/Canvas/ConfigPanel", "CloseAds"), anchor=(0.5, 0))
@@ -415,8 +436,8 @@ def stage_intro():
         node("Frame", rect((616, 416), (0, 60)), [image(color=CREAM, raycast=False)]),
         node("bg", rect((600, 400), (0, 60)), [image("Texture/case/0")]),
         node("ShowText", rect((600, 900)), [], [
-            field("Title", rect((600, 70), (0, 330)), 48, GOLD),
-            field("Content", rect((600, 100), (0, -222)), 32, CREAM)]),
+            field("Title", rect((600, 70), (0, 330)), 48, GOLD, fits=True),
+            field("Content", rect((600, 100), (0, -222)), 32, CREAM, fits=True)]),
         label("Tap", "intro_tap", rect((400, 40), (0, -380)), 22, "#c9bda8")], sprite="Texture/ui/screen_bg")
 
 
@@ -435,7 +456,7 @@ def list_rect(extra_top=0):
 def stage_select():
     counter = node("RigthtNum", rect((130, 50), (-80, -58), anchor=(1, 1)), [image(color="#0b0e1a66", raycast=False)], [
         node("Icon", rect((40, 40), (-40, 0)), [image("Texture/ui/solved", raycast=False)]),
-        field("RightNumText", rect((80, 40), (20, 0)), 24, CREAM)])
+        field("RightNumText", rect((80, 40), (20, 0)), 24, CREAM, fits=True)])
     return panel("ChoiceLevelPanel", "VaroXuanGuanPanel", [
         backdrop(),
         *header("select_title"),
@@ -475,14 +496,21 @@ def start_screen():
     return panel("StartGamePanel", "VaroStartGamePanel", [bg], fields={"music": "bg/MusicBtn"})
 
 
+SPLASH_FADE = {"type": "Animation", "from": 1, "to": 0, "duration": 0.6}
+
+
 def splash():
     # Opaque and at the picture's own aspect, covering the whole screen whatever its shape (the
-    # fitter); it fades out after its second.
+    # fitter); it fades out after its second, its subtitle with it. The subtitle is anchored
+    # where the picture leaves room for it under the name (1320 of 1920 pixels down), so it
+    # follows the picture as the fitter scales it.
+    subtitle = label("Subtitle", "splash_tagline", rect((600, 56), anchor=(0.5, 1 - 1320 / 1920)), 40, "#e0b040")
+    subtitle["components"].insert(1, dict(SPLASH_FADE))
     return node("StartImage", rect((852, 1515)), [image("Texture/ui/splash", raycast=False),
                                                   {"type": "AspectRatioFitter", "aspectMode": "EnvelopeParent",
                                                    "aspectRatio": 1080 / 1920},
-                                                  {"type": "Animation", "from": 1, "to": 0, "duration": 0.6},
-                                                  {"type": "VaroKaiShiImage"}])
+                                                  dict(SPLASH_FADE),
+                                                  {"type": "VaroKaiShiImage"}], [subtitle])
 
 
 def rate_prompt():
