@@ -113,7 +113,7 @@ std::optional<Position> UIGameManager::ExistingPositionUpTo(Position saved) {
 }
 
 void UIGameManager::OpenLevel() {
-    bool over = engine().prefs().HasKey(PersonData::Over);
+    bool over = SavedProgress::HoldsNumber(engine().prefs().All(), PersonData::Over);  // text there reads as absent
     for (int f = 1; f <= int(jsonDataList.size()) && f <= maxJsonId; ++f) {
         for (auto& stage : jsonDataList[std::size_t(f - 1)]->stage) {
             if (f < maxJsonId || stage->stageId < maxStageId) {

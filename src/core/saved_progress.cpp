@@ -1,6 +1,7 @@
 #include "core/saved_progress.h"
 
 #include <array>
+#include <variant>
 
 #include "core/person_data.h"
 
@@ -48,6 +49,25 @@ std::optional<Position> Maxima(const platform::StoredValues& values) {
     for (int* v : {&p.jsonId, &p.stageId, &p.sectionId})
         if (*v == 0) *v = 1;
     return p;
+}
+
+bool HoldsNumber(const platform::StoredValues& values, const char* key) { return IntAt(values, key) != nullptr; }
+
+std::vector<std::string> WrongTypes(const platform::StoredValues& values) {
+    static const char* const numbers[] = {PersonData::CurrentJsonId, PersonData::CurrentStageId, PersonData::CurrentSectionId,
+                                          PersonData::maxJsonId,     PersonData::maxStageId,     PersonData::maxSectionId,
+                                          PersonData::isShow,        PersonData::Over,           PersonData::First};
+    static const char* const texts[] = {"language", "Language"};
+    std::vector<std::string> lines;
+    auto check = [&](const char* key, bool number) {
+        auto it = values.find(key);
+        if (it == values.end() || std::holds_alternative<int>(it->second) == number) return;
+        lines.push_back(std::string("Settings: \"") + key + "\" holds " + (number ? "text where the game keeps a number" : "a number where the game keeps text") +
+                        "; it reads as absent");
+    };
+    for (const char* key : numbers) check(key, true);
+    for (const char* key : texts) check(key, false);
+    return lines;
 }
 
 void Merge(const platform::StoredValues& stored, bool changedBehind, platform::StoredValues& writes) {

@@ -33,6 +33,7 @@ void UIGameManager::Awake() {
     _instance = this;
     auto& prefs = engine().prefs();
     prefs.SetMergeRule(SavedProgress::Merge);
+    for (const std::string& line : SavedProgress::WrongTypes(prefs.All())) engine().log().Error(line);
     std::string stored = prefs.HasKey("language") ? prefs.GetString("language") : std::string();
     if (!stored.empty()) {
         language = stored;

@@ -2,6 +2,7 @@
 // The persistent key-value store of integers and strings that holds the player's progress.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -42,17 +43,22 @@ public:
     // Everything as it would be read now (pending writes included).
     virtual StoredValues All() const = 0;
 
-    // The game's rule for meeting a file that changed behind its back; none by default.
-    virtual void SetMergeRule(MergeRule rule) = 0;
+    // The defaults below suit a store that no other program shares and that never fails.
+
+    // The game's rule for meeting a file that changed behind its back.
+    virtual void SetMergeRule(MergeRule) {}
     // False while what the game writes does not reach the file (it is read-only, could not be
     // opened, or the last commit failed): the game plays on from memory.
-    virtual bool WritesKept() const = 0;
+    virtual bool WritesKept() const { return true; }
     // Counts the times what the game reads changed by what the file held after the start: a
     // save that could be read only later, or another game's save met at a commit. Read it
     // before writing: the game's own writes read back at once over what the file brought.
-    virtual int FileChanges() const = 0;
+    virtual int FileChanges() const { return 0; }
     // True the first time it is asked for a notice while the store lives, false after.
-    virtual bool FirstTime(SaveNotice notice) = 0;
+    bool FirstTime(SaveNotice notice) { return told_.insert(notice).second; }
+
+private:
+    std::set<SaveNotice> told_;
 };
 
 }  // namespace platform

@@ -118,26 +118,33 @@ TEST_F(SavedProgress, OddStoredValuesAreToldAndReadAsAbsent) {
     ASSERT_EQ(sqlite3_exec(db,
                            "INSERT OR REPLACE INTO prefs VALUES('MIRTEK04maxJsonId', 0, 99999999999, NULL);"
                            "INSERT OR REPLACE INTO prefs VALUES('MIRTEK04maxStageId', 0, 'three', NULL);"
-                           "INSERT OR REPLACE INTO prefs VALUES('Language', 1, NULL, CAST(x'456eff' AS TEXT));",
+                           "INSERT OR REPLACE INTO prefs VALUES('Language', 1, NULL, CAST(x'456eff' AS TEXT));"
+                           "INSERT OR REPLACE INTO prefs VALUES('MIRTEK04SectionId', 1, NULL, '3');"
+                           "INSERT OR REPLACE INTO prefs VALUES('Over', 1, NULL, 'yes');",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
     Launch();
     std::vector<std::string> errors = Errors();
-    ASSERT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
-    for (const char* key : {"\"MIRTEK04maxJsonId\" holds 99999999999", "\"MIRTEK04maxStageId\" holds text", "\"Language\" holds text that is not UTF-8"}) {
+    ASSERT_EQ(errors.size(), 5u) << ::testing::PrintToString(errors);
+    for (const char* key : {"\"MIRTEK04maxJsonId\" holds 99999999999", "\"MIRTEK04maxStageId\" holds text", "\"Language\" holds text that is not UTF-8",
+                            "\"MIRTEK04SectionId\" holds text where the game keeps a number", "\"Over\" holds text where the game keeps a number"}) {
         bool told = false;
         for (auto& e : errors) told = told || e.find(key) != std::string::npos;
         EXPECT_TRUE(told) << key << " in " << ::testing::PrintToString(errors);
     }
     EXPECT_EQ(MaximaOf(Manager()), std::vector<int>({1, 1, 2})) << "never cut to another number";
+    EXPECT_EQ(CursorOf(Manager()), std::vector<int>({1, 1, 1}));
+    EXPECT_FALSE(Manager().GetSection(2, 1, 1)->isPrefect) << "the game was not finished";
     EXPECT_FALSE(session->store().HasKey("Language"));
     SolveAndMoveOn();
     Restart();
-    errors = Errors();  // the language is the settings panel's to write; it stays as it is until then
-    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    errors = Errors();  // the language and the flag are not the game's to write here: they stay as they are
+    ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
     EXPECT_NE(errors[0].find("\"Language\""), std::string::npos) << errors[0];
-    EXPECT_EQ(MaximaOf(Manager()), std::vector<int>({1, 1, 3}));
+    EXPECT_NE(errors[1].find("\"Over\""), std::string::npos) << errors[1];
+    EXPECT_EQ(MaximaOf(Manager()), std::vector<int>({1, 1, 2}));
+    EXPECT_EQ(session->store().GetInt("MIRTEK04maxJsonId"), 1) << "a sound value in its place";
 }
 
 }  // namespace

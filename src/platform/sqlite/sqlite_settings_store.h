@@ -47,7 +47,6 @@ public:
     void SetMergeRule(MergeRule rule) override { rule_ = std::move(rule); }
     bool WritesKept() const override;
     int FileChanges() const override { return fileChanges_; }
-    bool FirstTime(SaveNotice notice) override { return told_.insert(notice).second; }
 
     // Pauses between tries of a file that could not be used: 1 s, doubling up to this.
     static constexpr double kLongestPause = 30;
@@ -87,7 +86,6 @@ private:
     double nextTry_ = 0, pause_ = 0;       // on the clock; no pause while nothing failed
     std::optional<FileState> unusable_;  // a file that failed for what it holds, as it was then
     std::set<std::string> oddTold_;
-    std::set<SaveNotice> told_;
 };
 
 }  // namespace platform
