@@ -90,12 +90,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else throw std::invalid_argument("unknown option \"" + a + "\"");
     }
     if (c.mode == CommandLine::Mode::Headless && c.script.empty()) throw std::invalid_argument("--headless needs --script FILE");
+    // A content folder that is not there would play the shipped game without a word.
+    std::error_code ec;
+    if (c.data && !std::filesystem::is_directory(*c.data, ec))
+        throw std::invalid_argument("--data wants a content folder; \"" + c.data->string() + "\" " +
+                                    (std::filesystem::exists(*c.data, ec) ? "is not a folder" : "does not exist"));
     return c;
-}
-
-std::filesystem::path ShippedData() {
-    if (const char* d = std::getenv("PINPOINT_DATA"); d && *d) return d;
-    return PINPOINT_DATA_DIR;
 }
 
 std::filesystem::path UserSaveFolder() {

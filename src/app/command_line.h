@@ -29,7 +29,8 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 const char* Usage();
 
-// The shipped content folder, and the player's own save folder.
+// The shipped content folder, and the player's own save folder. ShippedData() looks where
+// app/shipped_data.h says and throws ShippedDataMissing when no folder holds the game's data.
 std::filesystem::path ShippedData();
 std::filesystem::path UserSaveFolder();
 

@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include "app/desktop/java_message_lookahead.h"
+#include "app/game_time_store_clock.h"
 #include "engine/game_object.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/json_lines_analytics.h"
@@ -13,7 +14,8 @@ namespace app {
 Session::Session(SessionOptions options) : options_(std::move(options)) {
     auto report = [](const std::string& line) { engine::Log::Get().Error(line); };
     std::filesystem::path db = options_.saveDir.empty() ? std::filesystem::path(":memory:") : options_.saveDir / "settings.sqlite";
-    store_ = std::make_unique<platform::SqliteSettingsStore>(db, report);
+    storeClock_ = std::make_unique<GameTimeStoreClock>();
+    store_ = std::make_unique<platform::SqliteSettingsStore>(db, report, storeClock_.get());
     host_ = std::make_unique<platform::DesktopHost>(options_.systemLanguage, options_.openAddresses);
     images_ = std::make_unique<platform::SdlImageCodec>();
     analytics_ = std::make_unique<platform::JsonLinesAnalytics>(options_.saveDir.empty() ? std::filesystem::path()
@@ -30,6 +32,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     eo.seed = options_.seed;
     eo.debugKeys = options_.debugKeys;
     engine_ = std::make_unique<engine::Engine>(services, eo);
+    storeClock_->SetEngine(engine_.get());
     if (options_.activity) activity_ = MakeStandinActivity(*engine_);
     if (activity_) {
         recorder_ = std::make_unique<platform::RecordingJavaBridge>(*activity_);
@@ -40,6 +43,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
 
 Session::~Session() {
     engine_.reset();  // the scene goes before the services it uses
+    storeClock_->SetEngine(nullptr);
 }
 
 platform::SettingsStore& Session::store() { return *store_; }

@@ -38,6 +38,7 @@ struct SessionOptions {
 std::unique_ptr<platform::JavaBridge> MakeStandinActivity(engine::Engine& engine);
 
 class JavaMessageLookahead;
+class GameTimeStoreClock;
 
 class Session {
 public:
@@ -80,6 +81,7 @@ private:
     void Queue(platform::TouchEvent::Kind kind, int id, float x, float y);
 
     SessionOptions options_;
+    std::unique_ptr<GameTimeStoreClock> storeClock_;  // before the store, which uses it
     std::unique_ptr<platform::SqliteSettingsStore> store_;
     std::unique_ptr<platform::DesktopHost> host_;
     std::unique_ptr<platform::ImageCodec> images_;

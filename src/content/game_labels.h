@@ -8,6 +8,10 @@ namespace labels {
 // The back key's toast, which the ad bridges hand the activity.
 inline constexpr const char* kBackToast = "back_toast";
 
+// The toasts that tell the player once about the save (core/player_notice.cpp).
+inline constexpr const char* kSaveNotKept = "save_not_kept";
+inline constexpr const char* kSaveFoundAhead = "save_found_ahead";
+
 // The desktop stand-in activity's placeholders (standin/standin_screen.cpp names the same keys):
 // the ads, their close buttons and the rewarded video with its countdown, whose "{0}" is the
 // seconds left.
@@ -18,7 +22,7 @@ inline constexpr const char* kStandinVideo = "standin_video";
 inline constexpr const char* kStandinCountdown = "standin_countdown";
 inline constexpr const char* kStandinClose = "standin_close";
 
-inline constexpr std::array kAll = {kBackToast,   kStandinBanner,    kStandinRect, kStandinInterstitial,
-                                    kStandinVideo, kStandinCountdown, kStandinClose};
+inline constexpr std::array kAll = {kBackToast,    kSaveNotKept,      kSaveFoundAhead, kStandinBanner, kStandinRect,
+                                    kStandinInterstitial, kStandinVideo, kStandinCountdown, kStandinClose};
 
 }  // namespace labels

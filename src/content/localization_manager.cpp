@@ -21,7 +21,7 @@ void LocalizationManager::Init(engine::Engine& engine) {
     auto& prefs = engine.prefs();
     std::string stored = prefs.HasKey("Language") ? prefs.GetString("Language") : std::string();
     language = stored.empty() ? GetLanguage(engine.host()) : stored;
-    auto text = engine.resources().LoadText(language);
+    auto text = engine.resources().LoadText(language, platform::limits::kLanguageTable);
     if (!text) {
         engine.log().Error("language table \"" + language + "\" does not exist");
         return;

@@ -20,16 +20,18 @@ std::string Quoted(const std::string& path) { return nlohmann::json(path).dump(-
 void UIGameManager::Init() {
     GameDataManager& data = GameDataManager::Instance();
     auto& log = engine().log();
-    auto index = engine().resources().LoadText(kLevelIndex);
+    auto index = engine().resources().LoadText(kLevelIndex, platform::limits::kLevelIndex);
     if (!index || index->empty()) {
         log.Error("文件不存在");
+        if (index || !engine().resources().Locate(kLevelIndex, engine::Resources::TextExtensions()).empty())
+            log.Error(std::string(kLevelIndex) + (index ? ": the level index is empty" : ": the level index is not read") + "; no case is loaded");
         return;
     }
     if (!data.UpdateStageNum(*index, kLevelIndex)) return;  // broken JSON, reported
     stageconfig = data.stageConfig;
     auto& entries = stageconfig->stage;
     int count = stageconfig->stageNum;
-    if (count < 0) log.Error(std::string(kLevelIndex) + ": stageNum is " + std::to_string(count) + ": no cases to play");
+    if (count <= 0) log.Error(std::string(kLevelIndex) + ": stageNum is " + std::to_string(count) + ": no cases to play");
     if (count > int(entries.size())) {
         log.Error(std::string(kLevelIndex) + ": stageNum is " + std::to_string(count) + " but only " +
                   std::to_string(entries.size()) + " cases are listed; loading those");
@@ -43,12 +45,17 @@ void UIGameManager::Init() {
             log.Error("level file " + Quoted(path) + " is not a path below the resources" + which);
             continue;
         }
-        auto text = engine().resources().LoadText(path);
+        auto text = engine().resources().LoadText(path, platform::limits::kLevelFile);
         if (!text) {
-            log.Error("level file " + Quoted(path) + " does not exist" + which);
+            const bool there = !engine().resources().Locate(path, engine::Resources::TextExtensions()).empty();
+            log.Error("level file " + Quoted(path) + (there ? " is not read" : " does not exist") + which);
             continue;
         }
-        if (data.UpdateData(*text, path)) loaded.push_back(path);  // an empty or broken file takes no place in the list
+        // An empty or broken file takes no place in the list: every later case moves up one.
+        if (data.UpdateData(*text, path))
+            loaded.push_back(path);
+        else
+            log.Error("level file " + Quoted(path) + (text->empty() ? " is empty" : " is broken") + "; skipped, so every later case moves up one place" + which);
     }
     // Each case plays as the level file in its place holds it. A case never has more stages than
     // its file: the section list makes a row for every stage the index gives it.

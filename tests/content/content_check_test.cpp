@@ -80,7 +80,9 @@ TEST_F(ContentCheck, EveryKindOfProblemIsNamedWithItsPlace) {
         {"stageId": 1, "illust": "S1.png", "section": [)" + Section(1) + "," + Section(3) + "," + Section(2, 301, 0) + "," + Section(4, 0, 0, "Nope") + R"(]},
         {"stageId": 1, "illust": "Gone", "section": [)" + Section(1) + "]}]}");
     auto p = Problems();
-    const char* expected[] = {
+    // The broken line follows the table's start_button and the game's own keys.
+    const std::string brokenLine = "Resources/Japanese.txt: line " + std::to_string(2 + labels::kAll.size()) + ": no \"=\" between a key and its text";
+    const std::string expected[] = {
         "Json/StageNum/StageConfig: /stage: stageNum is 3 but there are only 2 entries",
         "Json/StageNum/StageConfig: /stage/1/stageId: entry 2 has stageId 1",
         "Json/StageNum/StageConfig: /stage/1: no picture \"Texture/case/1\"",
@@ -91,11 +93,11 @@ TEST_F(ContentCheck, EveryKindOfProblemIsNamedWithItsPlace) {
         "Json/L1: /stage/1/stageId: stage id 1 appears twice",
         "Json/L1: /stage/1/illust: no picture \"Texture/Image/illust/Gone\"",
         "Json/L1: /stage/1/section: a stage has exactly 4 sections, this one 1",
-        "Resources/Japanese.txt: line 9: no \"=\" between a key and its text",
+        brokenLine,
         "Resources/Russian.txt: no text for the scene's label \"start_button\", which Resources/Chinese has",
         "Resources/Russian.txt: no text for the game's label \"back_toast\", which Resources/Chinese has",
     };
-    for (const char* e : expected) EXPECT_TRUE(Has(p, e)) << e << "\nin:\n" << ::testing::PrintToString(p);
+    for (const std::string& e : expected) EXPECT_TRUE(Has(p, e)) << e << "\nin:\n" << ::testing::PrintToString(p);
 }
 
 TEST_F(ContentCheck, AKeyOfOneTableMissingInAnotherAndAKeyNothingReads) {
@@ -125,7 +127,7 @@ TEST_F(ContentCheck, AKeyOfOneTableMissingInAnotherAndAKeyNothingReads) {
 
 TEST_F(ContentCheck, BrokenJsonAndAMissingIndex) {
     auto p = Problems();
-    EXPECT_TRUE(Has(p, "Json/StageNum/StageConfig: the level index is missing or empty"));
+    EXPECT_TRUE(Has(p, "Json/StageNum/StageConfig: the level index is missing"));
     folder.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 1, "stage": [{"stageId": 1, "CnStagePath": "Json/L1", "sectionNum": 1}]})");
     folder.Write("Resources/Json/L1.json", "{\"stage\": [\n  {\"stageId\": 1,,}]}");
     p = Problems();

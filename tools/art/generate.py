@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws every picture of the game and writes the level files from the same data.
 
-    tools/art/generate.py              writes data/Resources/{Texture,Json}
+    tools/art/generate.py              writes data/Resources/{Texture,Json} and the
+                                       desktop icons in packaging/icons
     tools/art/generate.py --debug DIR  also writes illustrations with the answer
                                        points and look-alikes marked, into DIR
 
@@ -18,6 +19,7 @@ sys.dont_write_bytecode = True  # keep tools/art free of __pycache__
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import app_icon  # noqa: E402
 import covers  # noqa: E402
 import raster  # noqa: E402
 import story  # noqa: E402
@@ -28,6 +30,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 RES = os.path.join(ROOT, "data", "Resources")
 ILLUST = os.path.join(RES, "Texture", "Image", "illust")
 ANSWER = os.path.join(RES, "Texture", "Image", "answer")
+ICONS = os.path.join(ROOT, "packaging", "icons")
 
 # The answer picture: a close-up of the illustration around the answer point, drawn at
 # twice the illustration's scale and shown at ANSWER_UNITS on the result panel.
@@ -126,7 +129,7 @@ def write_json(path, data):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--debug", metavar="DIR", help="write marked illustrations into DIR")
-    parser.add_argument("--only", choices=["levels", "ui", "covers"], help="build one part")
+    parser.add_argument("--only", choices=["levels", "ui", "covers", "icons"], help="build one part")
     args = parser.parse_args()
 
     if args.only in (None, "levels"):
@@ -142,6 +145,8 @@ def main():
         covers.build(os.path.join(RES, "Texture"), story.CASES)
     if args.only in (None, "ui"):
         ui.build(os.path.join(RES, "Texture"))
+    if args.only in (None, "icons"):
+        app_icon.build(ICONS)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include "probes/first_frame_report.h"
 #include "app/desktop/loop_clock.h"
 #include "app/session.h"
+#include "app/shipped_data.h"
 #include "engine/load_context.h"
 #include "platform/sdl/late_libraries.h"
 #include "platform/sdl/sdl_audio_device.h"
@@ -52,10 +53,11 @@ struct SdlVideo {
     }
 };
 
-static SessionOptions WindowSessionOptions(const CommandLine& c, const std::filesystem::path& save, platform::AudioDevice& audio) {
+static SessionOptions WindowSessionOptions(const CommandLine& c, const std::filesystem::path& shipped, const std::filesystem::path& save,
+                                           platform::AudioDevice& audio) {
     SessionOptions o;
     if (c.data) o.contentRoots.push_back(*c.data);
-    o.contentRoots.push_back(ShippedData());
+    o.contentRoots.push_back(shipped);
     o.saveDir = save;
     o.width = c.width;
     o.height = c.height;
@@ -100,11 +102,21 @@ int RunWindow(const CommandLine& c) {
                      video.ok ? "" : ": ", video.ok ? "" : SDL_GetError());
         return 1;
     }
+    // Started from the desktop's menu, the player sees no standard error: a missing data folder
+    // is told in a box before any window opens.
+    std::filesystem::path shipped;
+    try {
+        shipped = ShippedData();
+    } catch (const ShippedDataMissing& e) {
+        std::fprintf(stderr, "pinpoint: %s\n", e.what());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pinpoint", e.what(), nullptr);
+        return 2;
+    }
     try {
         DesktopWindow window("Pinpoint", c.width, c.height, c.fullscreen);
         // Outlives the session, whose sources it plays; opened after the first frame.
         DeferredAudio audio([] { return std::make_unique<platform::SdlAudioDevice>(); });
-        Session session(WindowSessionOptions(c, save, audio));
+        Session session(WindowSessionOptions(c, shipped, save, audio));
         session.Start();
         platform::SdlRenderer drawer(window.renderer());
         if (c.reportFirstFrame) ArmFirstFrameReport();

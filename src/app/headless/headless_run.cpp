@@ -33,6 +33,11 @@ int RunHeadless(const CommandLine& c) {
     std::ifstream file;
     std::istream* script = &std::cin;
     if (c.script != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(c.script, ec)) {  // opens, and reads as an empty script
+            std::fprintf(stderr, "pinpoint: the script \"%s\" is a folder, not a file\n", c.script.c_str());
+            return 2;
+        }
         file.open(c.script);
         if (!file) {
             std::fprintf(stderr, "pinpoint: cannot read the script \"%s\"\n", c.script.c_str());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <string_view>
 #include <set>
 #include <sstream>
 
@@ -14,6 +15,8 @@
 #include "engine/load_context.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "platform/content_limits.h"
+#include "platform/picture_file_check.h"
 #include "platform/sdl/sdl_image_codec.h"
 
 namespace app {
@@ -23,6 +26,7 @@ namespace {
 constexpr const char* kIndex = "Json/StageNum/StageConfig";
 constexpr int kHalfWidth = 300, kHalfHeight = 400;  // the clue picture is 600 x 800 units
 const char* const kTables[] = {"Chinese", "English", "Japanese.txt", "Russian.txt"};
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 const char* const kTemplates[] = {"Prefab/Stage", "Prefab/Section", "Prefab/Question"};
 
 std::string WithoutPng(std::string name) {
@@ -39,12 +43,14 @@ public:
         bool echo = log.echo;
         log.echo = false;
         log.TakeErrors();
+        Layout();
         Levels();
         Templates();
         auto keys = SceneLabelKeys();
         for (const char* table : kTables) Table(table);
         CompareTables(keys);
         SmallerCopies();
+        AllPictures();
         SceneLoads();
         log.echo = echo;
         return std::move(problems_);
@@ -66,13 +72,89 @@ private:
         }
     }
 
+    // The author's folder laid out as the game reads it: anything else is never looked at, and a
+    // folder with nothing the game reads would otherwise check as clean.
+    void Layout() {
+        static const std::set<std::string> kRead{"Resources", "StreamingAssets", "Scenes", "config"};
+        const std::filesystem::path& top = roots_.front();
+        bool any = false;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(top, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (kRead.count(name) && it->is_directory(ec)) {
+                for (std::filesystem::recursive_directory_iterator f(it->path(), ec), fend; !ec && f != fend; f.increment(ec))
+                    if (!f->is_directory(ec)) any = true;
+            } else if (!name.starts_with(".")) {
+                Add(name, "", "not read by the game: it reads only Resources/, StreamingAssets/, Scenes/ and config/ (level files go to Resources/Json/)");
+            }
+        }
+        if (!any) Add(top.string(), "", "no content: no file under Resources/, StreamingAssets/, Scenes/ or config/");
+    }
+
+    // What the resources refused while looking something up (a link out, a file past its size
+    // limit), as problems of that file.
+    void TakeRefusals() {
+        for (auto& e : engine::Log::Get().TakeErrors()) {
+            auto colon = e.find(": ");
+            if (colon == std::string::npos) Add(e, "", "refused");
+            else Add(Shown(e.substr(0, colon)), "", e.substr(colon + 2));
+        }
+    }
+    // A file below one of the content folders, as the author knows it: relative to its folder.
+    std::string Shown(const std::string& file) const {
+        for (auto& root : roots_) {
+            auto relative = std::filesystem::path(file).lexically_relative(root);
+            if (!relative.empty() && *relative.begin() != "..") return relative.string();
+        }
+        return file;
+    }
+
+    // A picture the content names: there, whole, and decoded by the game's own decoder.
     void Picture(const std::string& path, const std::string& file, const std::string& place) {
-        if (resources_.Locate(path, {".png", ".jpg", ".jpeg"}).empty()) Add(file, place, "no picture \"" + path + "\"");
+        auto found = resources_.Locate(path, engine::Resources::PictureExtensions());
+        TakeRefusals();
+        if (found.empty()) return Add(file, place, "no picture \"" + path + "\"");
+        Decoded(found);
+    }
+    // Decodes each picture file once; a problem is the picture file's own.
+    void Decoded(const std::filesystem::path& found) {
+        if (!decoded_.insert(found.string()).second) return;
+        std::error_code ec;
+        const auto bytes = std::filesystem::file_size(found, ec);
+        if (!ec && bytes > platform::limits::kPicture.bytes)
+            return Add(Shown(found.string()), "", std::to_string(bytes) + " bytes, past the " + std::to_string(platform::limits::kPicture.bytes) +
+                                                      " bytes " + platform::limits::kPicture.kind + " may have");
+        const platform::PictureCheck check = platform::CheckPictureFile(found.string());
+        if (!check.header) return Add(Shown(found.string()), "", check.problem);
+        if (!codec_.Decode(found.string())) Add(Shown(found.string()), "", "a damaged picture: it does not decode");
+    }
+    // Every picture file in the author's folder, named or not.
+    void AllPictures() {
+        std::error_code ec;
+        const auto resources = roots_.front() / "Resources";
+        for (std::filesystem::recursive_directory_iterator it(resources, ec), end; !ec && it != end; it.increment(ec)) {
+            const auto ext = it->path().extension();
+            if ((ext == ".png" || ext == ".jpg" || ext == ".jpeg") && it->is_regular_file(ec) && !it->is_symlink(ec)) Decoded(it->path());
+        }
+    }
+
+    // A text of the level files that no screen shows whole.
+    void Length(const std::string& text, const std::string& file, const std::string& place) {
+        std::size_t points = 0;
+        for (unsigned char c : text) points += (c & 0xc0) != 0x80;
+        if (points > platform::limits::kShownText)
+            Add(file, place, std::to_string(points) + " characters, more than any screen shows (only the first " +
+                                 std::to_string(platform::limits::kShownText) + " are laid out)");
     }
 
     void Levels() {
-        auto text = resources_.LoadText(kIndex);
-        if (!text || text->empty()) return Add(kIndex, "", "the level index is missing or empty");
+        auto text = resources_.LoadText(kIndex, platform::limits::kLevelIndex);
+        TakeRefusals();
+        if (!text) {
+            if (resources_.Locate(kIndex, engine::Resources::TextExtensions()).empty()) Add(kIndex, "", "the level index is missing");
+            return;
+        }
+        if (text->empty()) return Add(kIndex, "", "the level index is empty");
         auto index = ParseRecord<StageConfigData>(*text, kIndex);
         TakeParseErrors(kIndex);
         if (!index) return;
@@ -96,15 +178,23 @@ private:
     void Level(const UseStageData& entry, const std::string& indexPlace) {
         const std::string& file = entry.CnStagePath;
         if (!engine::Resources::IsConfined(file)) return Add(kIndex, indexPlace + "/CnStagePath", "not a resource path: \"" + file + "\"");
-        auto text = resources_.LoadText(file);
-        if (!text) return Add(kIndex, indexPlace + "/CnStagePath", "no level file \"" + file + "\"");
+        auto text = resources_.LoadText(file, platform::limits::kLevelFile);
+        TakeRefusals();
+        if (!text) {
+            if (resources_.Locate(file, engine::Resources::TextExtensions()).empty())
+                Add(kIndex, indexPlace + "/CnStagePath", "no level file \"" + file + "\"");
+            return;
+        }
+        const std::string skipped = "; the game skips it, and every later case moves up one place";
+        if (text->empty()) return Add(file, "", "the level file is empty" + skipped);
         auto level = ParseRecord<JsonData>(*text, file);
         TakeParseErrors(file);
-        if (!level) return;
+        if (!level) return Add(file, "", "the level file is broken" + skipped);
         for (auto& problem : LevelShapeProblems(*level, entry.sectionNum)) Add(file, problem.place, problem.message);
         for (std::size_t s = 0; s < level->stage.size(); ++s) {
             const StageData& stage = *level->stage[s];
             std::string at = "/stage/" + std::to_string(s);
+            Length(stage.stageName, file, at + "/stageName");
             if (stage.illust.empty())
                 Add(file, at + "/illust", "no illustration");
             else
@@ -112,6 +202,8 @@ private:
             for (std::size_t q = 0; q < stage.section.size(); ++q) {
                 const SectionData& sec = *stage.section[q];
                 std::string sp = at + "/section/" + std::to_string(q);
+                for (auto [text, key] : {std::pair{&sec.sectionName, "sectionName"}, {&sec.question, "question"}, {&sec.answer, "answer"}, {&sec.hint, "hint"}})
+                    Length(*text, file, sp + "/" + key);
                 if (sec.answer_x < -kHalfWidth || sec.answer_x > kHalfWidth || sec.answer_y < -kHalfHeight || sec.answer_y > kHalfHeight)
                     Add(file, sp, "answer point (" + std::to_string(sec.answer_x) + ", " + std::to_string(sec.answer_y) +
                                       ") is outside the 600 x 800 picture");
@@ -152,7 +244,8 @@ private:
             }
         };
         auto readTree = [&](const std::filesystem::path& file, const std::string& name) {
-            auto text = resources_.ReadFile(file);
+            auto text = resources_.ReadFile(file, name.starts_with("Scenes/") ? platform::limits::kScene : platform::limits::kTemplate);
+            TakeRefusals();
             if (!text) return;
             try {
                 scan(engine::ParseJson(*text, name), scan);
@@ -172,7 +265,7 @@ private:
 
     void TableText(const std::string& name, const std::string& text) {
         std::map<std::string, int>& present = tables_.emplace_back(name, std::map<std::string, int>{}).second;
-        std::istringstream lines(text);
+        std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(3) : text);
         std::string line;
         int number = 0;
         bool last = false;
@@ -185,7 +278,11 @@ private:
                 if (!line.empty() || !last) Add(name, "line " + std::to_string(number), "no \"=\" between a key and its text");
                 continue;
             }
-            present.emplace(line.substr(0, eq), number);  // the first line of a key is the one read
+            const std::string key = line.substr(0, eq);
+            if (auto [it, added] = present.try_emplace(key, number); !added)  // the first line of a key is the one read
+                Add(name, "line " + std::to_string(number), "the key \"" + key + "\" was given on line " + std::to_string(it->second) +
+                                                                  "; the game keeps that first text");
+            Length(line.substr(eq + 1), name, "line " + std::to_string(number));
         }
     }
 
@@ -219,16 +316,20 @@ private:
     }
 
     void Table(const std::string& name) {
-        auto resource = resources_.LoadText(name);
-        if (!resource)
-            Add("Resources/" + name, "", "the language table is missing");
-        else
+        // A table that is there but refused (too large, a link out) was named by TakeRefusals.
+        auto resource = resources_.LoadText(name, platform::limits::kLanguageTable);
+        TakeRefusals();
+        if (resource)
             TableText("Resources/" + name, *resource);
-        auto streamed = resources_.ReadFile(resources_.LocateIn("StreamingAssets", name));
-        if (!streamed)
-            Add("StreamingAssets/" + name, "", "the language table is missing");
-        else
+        else if (resources_.Locate(name, engine::Resources::TextExtensions()).empty())
+            Add("Resources/" + name, "", "the language table is missing");
+        const auto streamedFile = resources_.LocateIn("StreamingAssets", name);
+        auto streamed = resources_.ReadFile(streamedFile, platform::limits::kLanguageTable);
+        TakeRefusals();
+        if (streamed)
             TableText("StreamingAssets/" + name, *streamed);
+        else if (streamedFile.empty())
+            Add("StreamingAssets/" + name, "", "the language table is missing");
     }
 
     // The smaller copies of pictures ("splash@720w.png" beside "splash.png") in the folder checked:
@@ -279,6 +380,8 @@ private:
 
     std::vector<std::filesystem::path> roots_;
     engine::Resources resources_;
+    platform::SdlImageCodec codec_;
+    std::set<std::string> decoded_;
     std::vector<ContentProblem> problems_;
     std::vector<std::pair<std::string, std::map<std::string, int>>> tables_;  // each table read: key -> line
 };

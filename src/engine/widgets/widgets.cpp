@@ -65,7 +65,11 @@ static const bool registered = [] {
                       std::string path;
                       ReadProperty(v, path, ctx);
                       image.sprite = ctx.engine().resources().LoadSprite(path);
-                      if (!image.sprite) ctx.Fail("no picture \"" + path + "\" in the resources");
+                      // A picture that is there but cannot be shown was named in the log; the scene
+                      // goes on without it.
+                      auto& resources = ctx.engine().resources();
+                      if (!image.sprite && resources.Locate(path, Resources::PictureExtensions()).empty())
+                          ctx.Fail("no picture \"" + path + "\" in the resources");
                   })
         .Field("preserveAspect", &Image::preserveAspect);
     Register<Text, Graphic>("Text")

@@ -35,9 +35,14 @@ std::optional<TextImage> TextRasterizer::Rasterize(const std::string& utf8, int 
     std::vector<PlacedGlyph> placed;
     int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
     const SDL_Color white{255, 255, 255, 255};
+    // Only glyphs in the area kept below (a rectangle around the text's own) are rendered: a text
+    // far larger than its rectangle costs no more than what shows of it.
+    const float keepLeft = -width - pixelSize, keepRight = 2 * width + pixelSize;
+    const float keepTop = -height - 2.0f * pixelSize, keepBottom = 2 * height + pixelSize;
     for (const LaidOutLine& line : lines) {
+        if (line.top > keepBottom || line.top < keepTop) continue;
         for (const LaidOutGlyph& glyph : line.glyphs) {
-            if (IsInvisible(glyph.codePoint)) continue;
+            if (IsInvisible(glyph.codePoint) || glyph.x < keepLeft || glyph.x > keepRight) continue;
             TTF_Font* font = fonts_.FontFor(glyph.codePoint, pixelSize);
             if (!font) continue;
             SDL_Surface* surface = fonts_.ttf().RenderGlyph32_Blended(font, glyph.codePoint, white);
