@@ -5,17 +5,14 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/json_lines_analytics.h"
 #include "platform/recording_java_bridge.h"
-#include "platform/sdl/sdl_image_codec.h"
-#include "platform/sqlite/sqlite_settings_store.h"
 
 namespace app {
 
 Session::Session(SessionOptions options) : options_(std::move(options)) {
     auto report = [](const std::string& line) { engine::Log::Get().Error(line); };
-    std::filesystem::path db = options_.saveDir.empty() ? std::filesystem::path(":memory:") : options_.saveDir / "settings.sqlite";
-    store_ = std::make_unique<platform::SqliteSettingsStore>(db, report);
+    store_ = options_.store ? options_.store() : OpenSaveStore(options_.saveDir, report);
     host_ = std::make_unique<platform::DesktopHost>(options_.systemLanguage, options_.openAddresses);
-    images_ = std::make_unique<platform::SdlImageCodec>();
+    images_ = MakePictureCodec();
     analytics_ = std::make_unique<platform::JsonLinesAnalytics>(options_.saveDir.empty() ? std::filesystem::path()
                                                                                          : options_.saveDir / "analytics.jsonl");
     engine::Services services;

@@ -15,7 +15,6 @@ class AudioDevice;
 class DesktopHost;
 class JsonLinesAnalytics;
 class RecordingJavaBridge;
-class SqliteSettingsStore;
 }  // namespace platform
 
 namespace app {
@@ -31,7 +30,15 @@ struct SessionOptions {
     bool openAddresses = false;  // hand addresses to the desktop (windowed game only)
     platform::AudioDevice* audio = nullptr;  // the caller's, outliving the session; none: silent
     std::string scene = "Main";
+    // A store of the caller's (the browser's); none: the build's own store in saveDir.
+    std::function<std::unique_ptr<platform::SettingsStore>()> store;
 };
+
+// The build's own backends (native_backends.cpp: SQLite and the SDL picture codec; the web
+// build's in web/). An empty saveDir keeps the store in memory.
+std::unique_ptr<platform::SettingsStore> OpenSaveStore(const std::filesystem::path& saveDir,
+                                                       std::function<void(const std::string&)> report);
+std::unique_ptr<platform::ImageCodec> MakePictureCodec();
 
 // Makes the desktop stand-in activity for a session; provided by the stand-in's own files.
 // Returns nullptr when no stand-in is built in.
@@ -80,7 +87,7 @@ private:
     void Queue(platform::TouchEvent::Kind kind, int id, float x, float y);
 
     SessionOptions options_;
-    std::unique_ptr<platform::SqliteSettingsStore> store_;
+    std::unique_ptr<platform::SettingsStore> store_;
     std::unique_ptr<platform::DesktopHost> host_;
     std::unique_ptr<platform::ImageCodec> images_;
     std::unique_ptr<platform::JsonLinesAnalytics> analytics_;
