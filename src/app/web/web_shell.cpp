@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/headless/script_driver.h"
 #include "app/session.h"
 #include "app/state_report.h"
 #include "app/web/web_loop.h"
@@ -109,6 +110,31 @@ EMSCRIPTEN_KEEPALIVE const char* pp_web_state() {
     nlohmann::ordered_json state = app::StateReport(*game->session);
     state["quit"] = game->session->quit();
     text = state.dump();
+    return text.c_str();
+}
+
+// The driver's `dump TARGET` and the screen point of the clue picture's (x, y), for the test hook:
+// null when there is no such target or picture.
+EMSCRIPTEN_KEEPALIVE const char* pp_web_dump(const char* target) {
+    static std::string text;
+    text = "null";
+    if (!game || !game->loop) return text.c_str();
+    try {
+        if (engine::GameObject* object = app::ResolveTarget(*game->session, target)) text = app::DumpObject(*game->session, *object).dump();
+    } catch (const app::ScriptError&) {
+    }
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pp_web_picture_point(float x, float y) {
+    static std::string text;
+    text = "null";
+    if (!game || !game->loop) return text.c_str();
+    try {
+        const engine::Vec2 at = app::PictureToScreen(*game->session, x, y);
+        text = nlohmann::json::array({at.x, at.y}).dump();
+    } catch (const app::ScriptError&) {
+    }
     return text.c_str();
 }
 

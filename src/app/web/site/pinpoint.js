@@ -16,6 +16,8 @@
     stepTimes: null,  // main-thread ms of each step while recording
     state: () => (game ? JSON.parse(game.UTF8ToString(game._pp_web_state())) : null),
     recordSteps() { this.stepTimes = []; },
+    dump(target) { return game ? JSON.parse(game.UTF8ToString(game._pp_web_dump(text(target)))) : null; },
+    picturePoint: (x, y) => (game ? JSON.parse(game.UTF8ToString(game._pp_web_picture_point(x, y))) : null),
   };
 
   // A line for the player (and the console): progress that will not be kept, a missing picture.
@@ -259,6 +261,15 @@
     history.go(-2);
   }
 
+  // A text for the game's functions, in a buffer of the page's that the next call reuses.
+  let textBuffer = 0, textRoom = 0;
+  function text(value) {
+    const n = game.lengthBytesUTF8(value) + 1;
+    if (n > textRoom) { if (textBuffer) game._free(textBuffer); textRoom = Math.max(n, 256); textBuffer = game._malloc(textRoom); }
+    game.stringToUTF8(value, textBuffer, n);
+    return textBuffer;
+  }
+
   // ---- Input. Canvas pixels from the page's CSS pixels.
   function at(e) {
     const r = canvas.getBoundingClientRect();
@@ -308,10 +319,7 @@
   }
   function key(name) {
     if (!game) return;
-    const n = game.lengthBytesUTF8(name) + 1, ptr = game._malloc(n);
-    game.stringToUTF8(name, ptr, n);
-    game._pp_web_key(ptr);
-    game._free(ptr);
+    game._pp_web_key(text(name));
     wake();
   }
   function onKey(e) {
@@ -343,11 +351,8 @@
     layout();
     window.Pinpoint({ canvas2d, webAudio, notice, print: (t) => console.log(t), printErr: (t) => console.warn(t) }).then((m) => {
       game = m;
-      const n = m.lengthBytesUTF8(systemLanguage()) + 1, lang = m._malloc(n);
-      m.stringToUTF8(systemLanguage(), lang, n);
       const seed = (Math.random() * 4294967296) >>> 0;
-      const failed = m._pp_web_start(screenWidth, screenHeight, lang, seed, forceRedraw ? 1 : 0, performance.now() / 1000);
-      m._free(lang);
+      const failed = m._pp_web_start(screenWidth, screenHeight, text(systemLanguage()), seed, forceRedraw ? 1 : 0, performance.now() / 1000);
       if (failed) return;
       for (const type of Object.keys(KIND)) canvas.addEventListener(type, onPointer, { passive: false });
       canvas.addEventListener('wheel', onWheel, { passive: false });
@@ -356,7 +361,8 @@
       window.addEventListener('keydown', onKey);
       window.addEventListener('resize', () => { layout(); queuePaint(); });
       document.addEventListener('visibilitychange', () => { if (!document.hidden) { game._pp_web_redraw(); wake(); } });
-      history.pushState({ pinpoint: true }, '');
+      // A reload finds the page on its own entry already.
+      if (!(history.state && history.state.pinpoint)) history.pushState({ pinpoint: true }, '');
       window.addEventListener('popstate', onPopState);
       hook.ready = true;
       wake();

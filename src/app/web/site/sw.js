@@ -7,7 +7,10 @@ const FILES = @FILES@;
 const CACHE = 'pinpoint-' + VERSION;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  // One file that cannot be fetched (a missing picture) leaves the rest kept.
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => Promise.all(FILES.map((f) => cache.add(f).catch((e) => console.warn(`Pinpoint: ${f} is not kept offline: ${e}`)))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
