@@ -277,7 +277,7 @@ async function main() {
       const [c, g] = await fresh({ width: 768, height: 1024, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
       await g.open(url2);
       await g.until('the start screen', (s) => s.panels.StartGamePanel);
-      await sleep(300);
+      await sleep(1500);  // the splash fades out over it
       await g.shot('start-768x1024');
       await g.tapObject('StartGamePanel:bg/StartBtn');
       await g.until('the stage', (s) => s.panels.GamePanel);

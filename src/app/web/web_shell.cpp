@@ -64,6 +64,7 @@ EMSCRIPTEN_KEEPALIVE int pp_web_start(int width, int height, const char* languag
         return 1;
     }
     game->loop = std::make_unique<app::WebLoop>(*game->session, game->renderer, now, forceRedraw != 0);
+    game->loop->Step(now);  // the first frame at once: its pictures are asked for the sooner
     return 0;
 }
 

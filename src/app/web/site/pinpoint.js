@@ -349,10 +349,13 @@
     screenWidth = canvas.width = Math.round(w * dpr);
     screenHeight = canvas.height = Math.round(h * dpr);
     layout();
+    performance.mark('pinpoint-script');
     window.Pinpoint({ canvas2d, webAudio, notice, print: (t) => console.log(t), printErr: (t) => console.warn(t) }).then((m) => {
       game = m;
+      performance.mark('pinpoint-runtime');
       const seed = (Math.random() * 4294967296) >>> 0;
       const failed = m._pp_web_start(screenWidth, screenHeight, text(systemLanguage()), seed, forceRedraw ? 1 : 0, performance.now() / 1000);
+      performance.mark('pinpoint-started');
       if (failed) return;
       for (const type of Object.keys(KIND)) canvas.addEventListener(type, onPointer, { passive: false });
       canvas.addEventListener('wheel', onWheel, { passive: false });
