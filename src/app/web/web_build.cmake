@@ -94,9 +94,9 @@ file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${PINPOINT_DATA_DIR}/*")
 set_property(TARGET pinpoint_web APPEND PROPERTY LINK_DEPENDS ${content_files})
 
 # The benchmark's reference page (bench/web_bench.js): a bare emscripten page drawing one frame.
-add_executable(bare_web "${CMAKE_SOURCE_DIR}/bench/bare_web.cpp")
+add_executable(bare_web "${CMAKE_SOURCE_DIR}/bench/web/bare_web.cpp")
 target_link_options(bare_web PRIVATE -sENVIRONMENT=web)
 add_custom_command(TARGET bare_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/bare"
-  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/bench/bare_web.html" "${CMAKE_BINARY_DIR}/bare/index.html"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/bench/web/bare_web.html" "${CMAKE_BINARY_DIR}/bare/index.html"
   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_BINARY_DIR}/bare_web.js" "${CMAKE_BINARY_DIR}/bare_web.wasm" "${CMAKE_BINARY_DIR}/bare/")

@@ -1,5 +1,5 @@
 // The reference of the web start-up: a bare emscripten page that draws one canvas frame the size
-// of the screen and notes when (bench/web_bench.js compares the game's first frame with it).
+// of the screen and notes when (bench/web/web_bench.js compares the game's first frame with it).
 #include "platform/web/web_includes.h"
 
 int main() {

@@ -1,11 +1,11 @@
 """The web build's rows of bench/run: the site built by the `web` preset and measured in Debian's
-headless Chromium by bench/web_bench.js (puppeteer-core, installed by npm into build/web-node).
+headless Chromium by bench/web/web_bench.js (puppeteer-core, installed by npm into build/web-node).
 
   bytes before the first frame  the brotli-compressed files the page fetched before its first
                                 whole frame (the splash drawn) at 1080x1920, fresh profile
   code                          the wasm and the JavaScript, brotli; the whole site beside it
   start-up                      navigation to the first drawn frame, warm cache, against a bare
-                                emscripten page drawing one canvas frame (bench/bare_web.cpp)
+                                emscripten page drawing one canvas frame (bench/web/bare_web.cpp)
   pinch and drag                main-thread time of each frame step at 1080x1920 (the page's timer)
   idle                          renderer CPU over 10 s on the start screen, against ?forceRedraw
 """
@@ -15,7 +15,7 @@ import statistics
 import subprocess
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+ROOT = Path(__file__).resolve().parents[2]
 WEB = ROOT / "build" / "web"
 MODULES = ROOT / "build" / "web-node"
 
@@ -38,7 +38,7 @@ def rows(quick, with_build=True):
     if with_build:
         build()
     env = dict(os.environ, NODE_PATH=str(MODULES / "node_modules"))
-    cmd = ["node", str(ROOT / "bench" / "web_bench.js"), str(WEB / "site"), str(WEB / "bare")] + (["--quick"] if quick else [])
+    cmd = ["node", str(ROOT / "bench" / "web" / "web_bench.js"), str(WEB / "site"), str(WEB / "bare")] + (["--quick"] if quick else [])
     out = json.loads(subprocess.run(cmd, env=env, check=True, capture_output=True, text=True).stdout)
     s, st, g, idle = out["sizes"], out["startup"], out["gestures"], out["idle"]
     first = s["firstFrame"]

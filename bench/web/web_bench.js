@@ -1,5 +1,5 @@
 // The web build's performance figures, measured in Debian's headless Chromium (puppeteer-core)
-// against the site served from a loopback server; bench/run prints them beside the others.
+// against the site served from a loopback server; bench/run prints them beside the others (bench/web/web_figures.py).
 //
 //   node web_bench.js SITE_DIR BARE_DIR [--quick]   (puppeteer-core on NODE_PATH)
 //
