@@ -273,16 +273,38 @@ async function main() {
       if (before) await p.evaluateOnNewDocument(before);
       return [c, new Game(p)];
     };
-    await step('a tablet at 768x1024: the start screen and a question', async () => {
+    await step('a tablet at 768x1024: the start screen, a link in a new tab, a stage, the mouse wheel', async () => {
       const [c, g] = await fresh({ width: 768, height: 1024, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
       await g.open(url2);
       await g.until('the start screen', (s) => s.panels.StartGamePanel);
       await sleep(1500);  // the splash fades out over it
       await g.shot('start-768x1024');
+      await g.state();
+      // A link: a new tab at the address the game opened, the game's page left as it was.
+      const opened = new Promise((r) => browser.once('targetcreated', r));
+      await g.tapObject('StartGamePanel:bg/AgreementBtn');
+      const tab = await Promise.race([opened, sleep(5000).then(() => null)]);
+      assert(tab && tab.type() === 'page', 'the link opened a new tab');
+      const s = await g.state();
+      assert.strictEqual(s.urls.length, 1);
+      assert(s.urls[0].startsWith('https://'), s.urls[0]);
+      for (let t = 0; t < 30 && tab.url() !== s.urls[0]; ++t) await sleep(100);
+      assert.strictEqual(tab.url(), s.urls[0]);
+      await (await tab.page()).close();
       await g.tapObject('StartGamePanel:bg/StartBtn');
       await g.until('the stage', (s) => s.panels.GamePanel);
       await sleep(800);
       await g.shot('stage-768x1024');
+      // A desktop browser's mouse: the wheel over the picture zooms it as in the window.
+      for (const t of ['StageStrart', 'QuestionPanel:bg/ShowTextBG/CloseBtn', 'GamePanel:Tutorial']) { await g.tapObject(t); await sleep(600); }
+      const picture = await g.hook('dump', 'GamePanel:UI/GameImageMask');
+      const centre = await g.css([picture.rect[0] + picture.rect[2] / 2, picture.rect[1] + picture.rect[3] / 2]);
+      await g.page.mouse.move(centre.x, centre.y);
+      for (let i = 0; i < 3; ++i) { await g.page.mouse.wheel({ deltaY: -100 }); await sleep(150); }
+      await sleep(300);
+      const zoomed = (await g.state()).picture;
+      assert(zoomed.zoom > 1, `the wheel zoomed in: ${JSON.stringify(zoomed)}`);
+      await g.shot('wheel-768x1024');
       await c.close();
     });
 
