@@ -202,7 +202,11 @@ async function main() {
     const firstQuestion = script.findIndex((l) => l.startsWith('# case 1, stage 1, section 1'));
     let at = 0;
     await step('the first stage played with taps: right, wrong, retried, the video to its reward', async () => {
+      assert.strictEqual((await game.hook('audio')).state, 'none', 'no sound before the first touch');
       at = await play(game, 0, firstQuestion, at);
+      const audio = await game.hook('audio');
+      assert.strictEqual(audio.state, 'running', 'sound started at the first touch');
+      assert(audio.playing >= 1, 'the music plays');
       await game.shot('question-1080x2340');
       await step('a two-finger pinch and a drag zoom and move the picture as the native driver does', async () => {
         const gestures = ['pinch 540 1300 200 500 20', 'drag 540 1300 400 1200 20'];

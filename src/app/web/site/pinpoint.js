@@ -17,6 +17,8 @@
     state: () => (game ? JSON.parse(game.UTF8ToString(game._pp_web_state())) : null),
     recordSteps() { this.stepTimes = []; },
     dump(target) { return game ? JSON.parse(game.UTF8ToString(game._pp_web_dump(text(target)))) : null; },
+    // The sound: the audio context's state ('none' before the first touch) and the clips playing.
+    audio: () => ({ state: webAudio.context ? webAudio.context.state : 'none', playing: [...webAudio.playing.keys()].length }),
     picturePoint: (x, y) => (game ? JSON.parse(game.UTF8ToString(game._pp_web_picture_point(x, y))) : null),
   };
 
