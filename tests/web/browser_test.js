@@ -59,6 +59,12 @@ class Game {
     this.dpr = await this.page.evaluate(() => window.devicePixelRatio);
   }
   state() { return this.page.evaluate(() => window.pinpoint.state()); }
+  // The start screen once the splash has handed over to it (a second, then its fade): taps on it
+  // during the fade are the game's own business, and the demo script waits as long.
+  async startScreen() {
+    await this.page.waitForFunction(() => window.pinpoint.ready && performance.now() - window.pinpoint.readyAt > 2000, { timeout: 30000 });
+    return this.until('the start screen', (s) => s.panels.StartGamePanel);
+  }
   hook(name, ...args) { return this.page.evaluate((n, a) => window.pinpoint[n](...a), name, args); }
   async until(what, test, seconds = 10) {
     for (let t = 0; t < seconds * 10; ++t) {
@@ -192,7 +198,7 @@ async function main() {
 
     await step('the start screen at 1080x2340', async () => {
       await game.open(url);
-      const s = await game.until('the start screen', (s) => s.panels.StartGamePanel);
+      const s = await game.startScreen();
       assert.strictEqual(await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height].join('x')), '1080x2340');
       await game.shot('start-1080x2340');
       assert.deepStrictEqual(s.errors, []);
@@ -234,7 +240,7 @@ async function main() {
       assert(Object.keys(progress).length > 0);
       await page.reload({ waitUntil: 'load' });
       await page.waitForFunction(() => window.pinpoint && window.pinpoint.ready);
-      const s = await game.until('the start screen', (s) => s.panels.StartGamePanel);
+      const s = await game.startScreen();
       assert.deepStrictEqual(s.prefs, progress);
     });
 
@@ -244,9 +250,9 @@ async function main() {
       await http1.stop();
       await page.reload({ waitUntil: 'load' });
       await page.waitForFunction(() => window.pinpoint && window.pinpoint.ready, { timeout: 20000 });
-      await game.until('the start screen', (s) => s.panels.StartGamePanel);
+      await game.startScreen();
       await game.tapObject('StartGamePanel:bg/StartBtn');
-      const s = await game.until('the second stage', (s) => s.panels.GamePanel);
+      const s = await game.until('the second stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
       assert.deepStrictEqual([s.cursor.json, s.cursor.stage], [1, 2], 'the next stage after the first');
       await sleep(1500);
       await game.shot('offline-stage2-1080x2340');
@@ -256,7 +262,7 @@ async function main() {
     });
 
     await step('back twice on the start screen: a toast, then the game leaves its page', async () => {
-      await game.until('the start screen', (s) => s.panels.StartGamePanel);
+      await game.startScreen();
       await game.state();  // what happened so far
       await page.goBack({ timeout: 3000 }).catch(() => {});
       const s = await game.until('the toast', (s) => s.toasts.length > 0, 3);
@@ -280,8 +286,7 @@ async function main() {
     await step('a tablet at 768x1024: the start screen, a link in a new tab, a stage, the mouse wheel', async () => {
       const [c, g] = await fresh({ width: 768, height: 1024, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
       await g.open(url2);
-      await g.until('the start screen', (s) => s.panels.StartGamePanel);
-      await sleep(1500);  // the splash fades out over it
+      await g.startScreen();
       await g.shot('start-768x1024');
       await g.state();
       // A link: a new tab at the address the game opened, the game's page left as it was.
@@ -296,7 +301,7 @@ async function main() {
       assert.strictEqual(tab.url(), s.urls[0]);
       await (await tab.page()).close();
       await g.tapObject('StartGamePanel:bg/StartBtn');
-      await g.until('the stage', (s) => s.panels.GamePanel);
+      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
       await sleep(800);
       await g.shot('stage-768x1024');
       // A desktop browser's mouse: the wheel over the picture zooms it as in the window.
@@ -316,13 +321,13 @@ async function main() {
       server.missing = '/data/Resources/Texture/ui/logo.png';
       const [c, g] = await fresh(PHONE);
       await g.open(url2);
-      await g.until('the start screen', (s) => s.panels.StartGamePanel);
+      await g.startScreen();
       await g.page.waitForFunction(() => window.pinpoint.notices.length > 0, { timeout: 5000 });
       const notices = await g.page.evaluate(() => window.pinpoint.notices);
       assert(notices.some((n) => n.includes('ui/logo.png') && n.includes('could not be loaded')), notices.join('\n'));
       await g.shot('missing-picture');
       await g.tapObject('StartGamePanel:bg/StartBtn');
-      await g.until('the stage', (s) => s.panels.GamePanel);
+      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
       server.missing = null;
       await c.close();
     });
@@ -332,11 +337,11 @@ async function main() {
         Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('The storage is blocked', 'SecurityError'); } });
       });
       await g.open(url2);
-      await g.until('the start screen', (s) => s.panels.StartGamePanel);
+      await g.startScreen();
       const notices = await g.page.evaluate(() => window.pinpoint.notices);
       assert.strictEqual(notices.filter((n) => n.startsWith('Progress will not be kept')).length, 1, notices.join('\n'));
       await g.tapObject('StartGamePanel:bg/StartBtn');
-      await g.until('the stage', (s) => s.panels.GamePanel);
+      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
       await g.tapObject('StageStrart');
       await sleep(300);
       assert.strictEqual((await g.page.evaluate(() => window.pinpoint.notices)).length, 1, 'said once');
@@ -347,9 +352,9 @@ async function main() {
       server.pictureDelay = 4000;
       const [c, g] = await fresh(PHONE);
       await g.open(url2);
-      await g.until('the start screen', (s) => s.panels.StartGamePanel);
+      await g.startScreen();
       await g.tapObject('StartGamePanel:bg/StartBtn');
-      await g.until('the stage', (s) => s.panels.GamePanel);
+      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
       await sleep(3500);
       assert(g.lines.some((l) => l.includes('is slow to arrive')), 'a line about the slow picture');
       await sleep(2500);

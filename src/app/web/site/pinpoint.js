@@ -370,6 +370,7 @@
       if (!(history.state && history.state.pinpoint)) history.pushState({ pinpoint: true }, '');
       window.addEventListener('popstate', onPopState);
       hook.ready = true;
+      hook.readyAt = performance.now();
       wake();
     }).catch((e) => notice('The game could not start: ' + e));
   };
