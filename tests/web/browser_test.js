@@ -99,25 +99,17 @@ class Game {
     assert(at, 'no clue picture');
     await this.tap(at);
   }
-  // Two fingers on a horizontal line centred at (cx, cy), from distance d0 to d1, a frame a move.
-  async pinch(cx, cy, d0, d1, steps) {
-    const pair = async (d) => [await this.css([cx - d / 2, cy]), await this.css([cx + d / 2, cy])];
-    await this.touch('touchStart', await pair(d0));
-    for (let i = 1; i <= steps; ++i) {
-      await sleep(17);
-      await this.touch('touchMove', await pair(d0 + (d1 - d0) * i / steps));
+  // Fingers through `frames` (each a list of screen points): they land on the first, move through
+  // the rest, and lift. The landing and the first small move get an animation frame each, as the
+  // game only notes where fingers are in the first frame they move; later moves may share frames.
+  async gesture(frames) {
+    for (let i = 0; i < frames.length; ++i) {
+      const at = [];
+      for (const p of frames[i]) at.push(await this.css(p));
+      await this.touch(i === 0 ? 'touchStart' : 'touchMove', at);
+      await sleep(i < 2 ? 100 : 17);
     }
-    await sleep(17);
-    await this.touch('touchEnd', []);
     await sleep(100);
-  }
-  async drag(x1, y1, x2, y2, steps) {
-    await this.touch('touchStart', [await this.css([x1, y1])]);
-    for (let i = 1; i <= steps; ++i) {
-      await sleep(17);
-      await this.touch('touchMove', [await this.css([x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps])]);
-    }
-    await sleep(17);
     await this.touch('touchEnd', []);
     await sleep(100);
   }
@@ -139,9 +131,32 @@ function checkpoint(state, e) {
   if ('redPoint' in e) assert.deepStrictEqual(state.picture.redPoint, e.redPoint, `${where}: red point`);
 }
 
-// The native driver's zoom and offset after the same pinch and drag on a fresh first question.
+// Two fingers on a horizontal line centred at (cx, cy) from distance d0 to d1; one finger from
+// (x1, y1) to (x2, y2). Each first moves a little, then goes the rest of the way in `steps`.
+function pinchFrames(cx, cy, d0, d1, steps) {
+  const pair = (d) => [[cx - d / 2, cy], [cx + d / 2, cy]];
+  return [pair(d0), pair(d0 + 2)].concat(Array.from({ length: steps }, (_, i) => pair(d0 + 2 + (d1 - d0 - 2) * (i + 1) / steps)));
+}
+function dragFrames(x1, y1, x2, y2, steps) {
+  return [[[x1, y1]], [[x1, y1 + 2]]].concat(Array.from({ length: steps }, (_, i) => [[x1 + (x2 - x1) * (i + 1) / steps, y1 + 2 + (y2 - y1 - 2) * (i + 1) / steps]]));
+}
+
+// The same gestures as the driver's raw touches, a frame each.
+function driverLines(frames) {
+  const lines = [];
+  frames.forEach((points, i) => {
+    points.forEach(([x, y], id) => lines.push(`${i === 0 ? 'down' : 'move'} ${id} ${x} ${y}`));
+    lines.push('frames 1');
+  });
+  frames[frames.length - 1].forEach(([x, y], id) => lines.push(`up ${id} ${x} ${y}`));
+  lines.push('frames 1');
+  return lines;
+}
+
+// The native driver's zoom and offset after the same gestures on a fresh first question.
 function nativePicture(size, gestures) {
-  const lines = script.slice(0, script.findIndex((l) => l.startsWith('# case 1, stage 1, section 1'))).concat(gestures, ['state']);
+  const lines = script.slice(0, script.findIndex((l) => l.startsWith('# case 1, stage 1, section 1')))
+    .concat(...gestures.map(driverLines), ['state']);
   const file = path.join(shots, 'gestures.txt');
   fs.writeFileSync(file, lines.join('\n') + '\n');
   const save = fs.mkdtempSync('/tmp/pinpoint-web-test-');
@@ -215,18 +230,19 @@ async function main() {
       assert(audio.playing >= 1, 'the music plays');
       await game.shot('question-1080x2340');
       await step('a two-finger pinch and a drag zoom and move the picture as the native driver does', async () => {
-        const gestures = ['pinch 540 1300 200 500 20', 'drag 540 1300 400 1200 20'];
-        const expected = nativePicture('1080x2340', gestures);
-        await game.pinch(540, 1300, 200, 500, 20);
+        const pinch = pinchFrames(540, 1300, 200, 500, 20), drag = dragFrames(540, 1300, 400, 1200, 20);
+        const expected = nativePicture('1080x2340', [pinch, drag]);
+        await game.gesture(pinch);
         const zoomed = (await game.state()).picture;
         assert(zoomed.zoom > 1.2, `the pinch zoomed in: ${JSON.stringify(zoomed)}`);
-        await game.drag(540, 1300, 400, 1200, 20);
+        await game.gesture(drag);
         const moved = (await game.state()).picture;
         await game.shot('zoomed-1080x2340');
+        console.log(`   picture ${JSON.stringify(moved)}, native ${JSON.stringify(expected)}`);
         assert(Math.abs(moved.zoom - expected.zoom) < 0.02 * expected.zoom, `zoom ${moved.zoom} as the native ${expected.zoom}`);
         for (const k of [0, 1]) assert(Math.abs(moved.offset[k] - expected.offset[k]) < 4, `offset ${moved.offset} as the native ${expected.offset}`);
         assert.notDeepStrictEqual(moved.offset, zoomed.offset, 'the drag moved the picture');
-        await game.pinch(540, 1300, 600, 100, 20);  // back to the whole picture for the answers
+        await game.gesture(pinchFrames(540, 1300, 600, 100, 20));  // back to the whole picture for the answers
       });
       at = await play(game, firstQuestion, stageOne, at, async (i) => {
         if (script[i].startsWith('reward')) await game.shot('video-1080x2340');
