@@ -299,12 +299,17 @@ async function main() {
       if (before) await p.evaluateOnNewDocument(before);
       return [c, new Game(p)];
     };
-    await step('a tablet at 768x1024: the start screen, a link in a new tab, a stage, the mouse wheel', async () => {
+    await step('a tablet at 768x1024: the start screen, Escape, a link in a new tab, a stage, the mouse wheel', async () => {
       const [c, g] = await fresh({ width: 768, height: 1024, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
       await g.open(url2);
       await g.startScreen();
       await g.shot('start-768x1024');
+      // Escape on a desktop browser is the back key: the start screen's toast.
       await g.state();
+      await g.page.keyboard.press('Escape');
+      const toast = await g.until('the toast', (s) => s.toasts.length > 0, 3);
+      assert(!toast.quit);
+      await sleep(2500);  // the toast's time passes: the next back is a first one again
       // A link: a new tab at the address the game opened, the game's page left as it was.
       const opened = new Promise((r) => browser.once('targetcreated', r));
       await g.tapObject('StartGamePanel:bg/AgreementBtn');
