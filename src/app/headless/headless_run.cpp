@@ -5,23 +5,13 @@
 #include <fstream>
 #include <iostream>
 
-#include "probes/first_frame_report.h"
-#include "probes/frame_probe.h"
+#include "app/headless/driver_instruments.h"
 #include "app/headless/script_driver.h"
 #include "app/session.h"
 #include "engine/load_context.h"
-#include "engine/render/draw_list_builder.h"
-#include "platform/sdl/offscreen_renderer.h"
+#include "probes/first_frame_report.h"
 
 namespace app {
-
-bool WriteScreenshot(Session& s, const std::string& file) {
-    auto list = engine::BuildDrawList(s.engine().scene(), s.options().width, s.options().height);
-    platform::OffscreenRenderer renderer;
-    renderer.Render(list);
-    FirstFramePresented();  // drawn; the PNG is the driver's business
-    return renderer.SavePng(file);
-}
 
 static std::filesystem::path FreshTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pinpoint-save-XXXXXX").string();
@@ -62,15 +52,15 @@ int RunHeadless(const CommandLine& c, const ShellHooks& hooks) {
     {
         if (c.reportFirstFrame) ArmFirstFrameReport();
         Session session(o);
-        std::unique_ptr<FrameProbe> probe = FrameProbe::FromEnvironment(session);
+        std::unique_ptr<DriverInstruments> instruments = AttachInstruments(session);
         try {
             session.Start();
             if (hooks.started) hooks.started(session);
             ScriptDriver driver(session, std::cout);
-            driver.SetScreenshotWriter(WriteScreenshot);
+            if (instruments) driver.SetScreenshotWriter(instruments->screenshots());
             if (hooks.commands) driver.SetMoreCommands(hooks.commands);
             driver.Run(*script, c.script == "-" ? "stdin" : c.script);
-            if (probe && !probe->Write()) status = 1;
+            if (instruments && !instruments->Finish()) status = 1;
         } catch (const ScriptError& e) {
             std::fprintf(stderr, "pinpoint: %s\n", e.what());
             status = 2;
