@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/log.h"
 #include "platform/sdl/axis_aligned_quad.h"
 #include "platform/sdl/picture_upload.h"
 #include "platform/sdl/png_rows.h"
@@ -255,7 +256,8 @@ const CachedTexture* SdlRenderer::ImageTexture(const std::string& file) {
     entry.width = picture.width;
     entry.height = picture.height;
     entry.opaque = picture.opaque;
-    if (!entry.texture && reported_.insert(file).second) std::fprintf(stderr, "renderer: cannot draw picture %s: %s\n", file.c_str(), SDL_GetError());
+    // Said in the game's log, where the driver's errors and the content author see it.
+    if (!entry.texture && reported_.insert(file).second) engine::Log::Get().Error(file + ": the picture cannot be drawn: " + SDL_GetError());
     return &images_.Put(file, entry);
 }
 
