@@ -46,6 +46,9 @@ public:
     std::filesystem::path LocateIn(const std::string& folder, const std::string& name) const;
     // The one way content files are read: a file past `limit` is not read, and said so.
     std::optional<std::string> ReadFile(const std::filesystem::path& file, const platform::FileLimit& limit) const;
+    // False, with the refusal's line, when the file is larger than `limit` (for files that others
+    // read: pictures, sounds).
+    bool WithinLimit(const std::filesystem::path& file, const platform::FileLimit& limit) const;
     // The extensions a text resource and a picture resource are looked up with.
     static const std::vector<std::string>& TextExtensions();
     static const std::vector<std::string>& PictureExtensions();

@@ -79,19 +79,19 @@ const Hostile kCases[] = {
     // Past the size limits.
     {"level file of 40 GB", [](auto& f, auto&) { Sparse(f, "Resources/Json/Level/Case2.json", k40GB); },
      "Resources/Json/Level/Case2.json: 42949672960 bytes, past the 1048576 bytes a level file may have",
-     "Case2.json: 42949672960 bytes, past the 1048576 bytes a level file may have; not read"},
+     "Case2.json: 42949672960 bytes, past the 1048576 bytes a level file may have; not used"},
     {"level index of 40 GB", [](auto& f, auto&) { Sparse(f, kIndex, k40GB); },
      "StageConfig.json: 42949672960 bytes, past the 4194304 bytes the level index may have", "past the 4194304 bytes the level index may have"},
     {"language table of 40 GB", [](auto& f, auto&) { Sparse(f, "Resources/English.txt", k40GB); },
      "Resources/English.txt: 42949672960 bytes, past the 262144 bytes a language table may have",
-     "English.txt: 42949672960 bytes, past the 262144 bytes a language table may have; not read"},
+     "English.txt: 42949672960 bytes, past the 262144 bytes a language table may have; not used"},
     {"streamed table of 40 GB", [](auto& f, auto&) { Sparse(f, "StreamingAssets/English", k40GB); },
      "StreamingAssets/English: 42949672960 bytes, past the 262144 bytes a language table may have", ""},
     {"template of 40 GB", [](auto& f, auto&) { Sparse(f, "Resources/Prefab/Stage.json", k40GB); },
      "Resources/Prefab/Stage.json: 42949672960 bytes, past the 1048576 bytes an object template may have",
-     "Stage.json: 42949672960 bytes, past the 1048576 bytes an object template may have; not read"},
+     "Stage.json: 42949672960 bytes, past the 1048576 bytes an object template may have; not used"},
     {"picture of 40 GB", [](auto& f, auto&) { Sparse(f, kIllust, k40GB); },
-     "Stage1_1.png: 42949672960 bytes, past the 33554432 bytes a picture may have", "Stage1_1.png: 42949672960 bytes, past the 33554432 bytes a picture may have; not shown"},
+     "Stage1_1.png: 42949672960 bytes, past the 33554432 bytes a picture may have", "Stage1_1.png: 42949672960 bytes, past the 33554432 bytes a picture may have; not used"},
 
     // Pictures that are no pictures.
     {"picture of zero bytes", [](auto& f, auto&) { f.Write(kIllust, ""); }, "Stage1_1.png: an empty file", "Stage1_1.png: an empty file; not shown"},
