@@ -115,6 +115,8 @@ const Hostile kCases[] = {
      "Resources/English.txt: leads out of its content folder", "English.txt: leads out of its content folder"},
     {"picture linked out", [](auto& f, auto& out) { Link(f, out, kIllust, Shipped(kIllust)); },
      "Stage1_1.png: leads out of its content folder", "Stage1_1.png: leads out of its content folder"},
+    {"build settings linked out", [](auto& f, auto& out) { Link(f, out, "config/game.json", Shipped("config/game.json")); },
+     "config/game.json: leads out of its content folder", "config/game.json: leads out of its content folder"},
 
     // Language tables, indexes and level files.
     {"duplicate keys", [](auto& f, auto&) { f.Write("Resources/English.txt", Shipped("Resources/English.txt") + "answer_button=Again\n"); },
@@ -257,6 +259,11 @@ TEST(HostileScripts, AScriptThatIsAFolderOrOutlivesTheGameIsSaidSo) {
     auto quit = RunPinpoint({"--headless", "--script", (folder.root() / "quit.txt").string()});
     EXPECT_EQ(quit.status, 2);
     EXPECT_NE(quit.err.find("quit.txt:4: the game quit here; the commands after it were not run"), std::string::npos) << quit.err;
+
+    Sparse(folder, "huge.txt", k40GB);
+    auto huge = RunPinpoint({"--headless", "--script", (folder.root() / "huge.txt").string()});
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_NE(huge.err.find("huge.txt\" is 42949672960 bytes, past the 16777216 bytes a driver script may have"), std::string::npos) << huge.err;
 
     folder.Write("early.txt", "text StartGamePanel:bg/StartBtn\n");
     auto early = RunPinpoint({"--headless", "--script", (folder.root() / "early.txt").string()});
