@@ -117,11 +117,7 @@ private:
     // Decodes each picture file once; a problem is the picture file's own.
     void Decoded(const std::filesystem::path& found) {
         if (!decoded_.insert(found.string()).second) return;
-        std::error_code ec;
-        const auto bytes = std::filesystem::file_size(found, ec);
-        if (!ec && bytes > platform::limits::kPicture.bytes)
-            return Add(Shown(found.string()), "", std::to_string(bytes) + " bytes, past the " + std::to_string(platform::limits::kPicture.bytes) +
-                                                      " bytes " + platform::limits::kPicture.kind + " may have");
+        if (!resources_.WithinLimit(found, platform::limits::kPicture)) return TakeRefusals();
         const platform::PictureCheck check = platform::CheckPictureFile(found.string());
         if (!check.header) return Add(Shown(found.string()), "", check.problem);
         if (!codec_.Decode(found.string())) Add(Shown(found.string()), "", "a damaged picture: it does not decode");
