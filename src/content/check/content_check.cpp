@@ -70,10 +70,12 @@ private:
         }
     }
 
-    // The author's folder laid out as the game reads it: anything else is never looked at, and a
-    // folder with nothing the game reads would otherwise check as clean.
+    // The author's folder laid out as the game reads it: content anywhere else is never looked
+    // at, and a folder with nothing the game reads would otherwise check as clean. Notes beside
+    // the content (a README, a licence) are the author's own.
     void Layout() {
         static const std::set<std::string> kRead{"Resources", "StreamingAssets", "Scenes", "config"};
+        static const std::set<std::string> kContent{".json", ".txt", ".bytes", ".png", ".jpg", ".jpeg", ".ogg", ".wav", ".mp3"};
         const std::filesystem::path& top = roots_.front();
         bool any = false;
         std::error_code ec;
@@ -82,7 +84,8 @@ private:
             if (kRead.count(name) && it->is_directory(ec)) {
                 for (std::filesystem::recursive_directory_iterator f(it->path(), ec), fend; !ec && f != fend; f.increment(ec))
                     if (!f->is_directory(ec)) any = true;
-            } else if (!name.starts_with(".")) {
+            } else if (!name.starts_with(".") && !name.starts_with("README") && !name.starts_with("LICENSE") &&
+                       (it->is_directory(ec) || kContent.count(it->path().extension().string()))) {
                 Add(name, "", "not read by the game: it reads only Resources/, StreamingAssets/, Scenes/ and config/ (level files go to Resources/Json/)");
             }
         }
