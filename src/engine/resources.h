@@ -32,8 +32,9 @@ public:
     // `roots` are content folders holding Resources/, StreamingAssets/ and Scenes/.
     Resources(std::vector<std::filesystem::path> roots, platform::ImageCodec* images);
 
-    // A text resource of the kind `limit` names (a level file, a language table, ...).
-    std::optional<std::string> LoadText(const std::string& path, const platform::FileLimit& limit);
+    // A text resource of the kind `limit` names (a level file, a language table, ...); most text
+    // resources are level files.
+    std::optional<std::string> LoadText(const std::string& path, const platform::FileLimit& limit = platform::limits::kLevelFile);
     std::shared_ptr<const Sprite> LoadSprite(const std::string& path);
     // A template's JSON tree (parsed once, then cached); nullptr when missing, JsonError when broken.
     std::shared_ptr<const nlohmann::json> LoadTemplate(const std::string& path);
