@@ -10,6 +10,7 @@
 #include "app/session.h"
 #include "engine/load_context.h"
 #include "probes/first_frame_report.h"
+#include "platform/content_limits.h"
 
 namespace app {
 
@@ -26,6 +27,12 @@ int RunHeadless(const CommandLine& c, const ShellHooks& hooks) {
         std::error_code ec;
         if (std::filesystem::is_directory(c.script, ec)) {  // opens, and reads as an empty script
             std::fprintf(stderr, "pinpoint: the script \"%s\" is a folder, not a file\n", c.script.c_str());
+            return 2;
+        }
+        // A script is read line by line: a file of gigabytes without a line feed would be one line.
+        if (const auto bytes = std::filesystem::file_size(c.script, ec); !ec && bytes > platform::limits::kScript.bytes) {
+            std::fprintf(stderr, "pinpoint: the script \"%s\" is %ju bytes, past the %ju bytes %s may have\n", c.script.c_str(), std::uintmax_t(bytes),
+                         platform::limits::kScript.bytes, platform::limits::kScript.kind);
             return 2;
         }
         file.open(c.script);
