@@ -5,7 +5,6 @@
 // each `state`, `dump` and `text` line of a run must meet, in output order. The same tool writes
 // one playthrough per language (demo_cn.txt ... demo_ru.txt), read in that language alone, and
 // the next launch after it (demo_languages.json holds their checkpoints).
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/content_folder.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -38,21 +38,13 @@ struct Run {
 
 // `pinpoint --headless` on a script over the shipped content, saving into `save`.
 Run Play(const std::string& script, const std::filesystem::path& save, const std::string& system = "English") {
-    const std::string errors = (save.parent_path() / "stderr.txt").string();
-    const std::string command = "'" + std::string(PINPOINT_BINARY) + "' --headless --system-language " + system + " --script '" +
-                                kDir + script + "' --save '" + save.string() + "' 2>'" + errors + "'";
+    const testing_support::ProgramRun program =
+        testing_support::RunPinpoint({"--headless", "--system-language", system, "--script", kDir + script, "--save", save.string()});
     Run run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(out);
+    run.status = program.status;
+    std::istringstream lines(program.out);
     for (std::string line; std::getline(lines, line);) run.lines.push_back(json::parse(line));
-    std::ifstream err(errors);
-    run.diagnostics.assign(std::istreambuf_iterator<char>(err), {});
+    run.diagnostics = program.err;
     return run;
 }
 
