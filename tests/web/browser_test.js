@@ -3,7 +3,7 @@
 // objects' and the picture's screen points, a right answer, a wrong one, the stand-in video
 // watched to its reward), a two-finger pinch and a drag against the native driver's zoom and
 // offset, progress found after a reload, an offline reload played on, back twice on the start
-// screen, the settings panel's share. Then the bad cases: a missing picture, storage that cannot be opened, slow pictures.
+// screen, the settings panel's share, Russian labels that shrink to fit. Then the bad cases: a missing picture, storage that cannot be opened, slow pictures.
 //
 // node browser_test.js SITE_DIR NATIVE_PINPOINT SHOTS_DIR   (puppeteer-core on NODE_PATH)
 'use strict';
@@ -377,6 +377,26 @@ async function main() {
       assert.deepStrictEqual(await g.page.evaluate(() => window.shared), [[{ text: gameText }, true]]);
       assert.strictEqual(await g.page.evaluate(() => navigator.clipboard.readText()), 'before');
       assert.deepStrictEqual(s.errors, []);
+      await c.close();
+    });
+
+    await step('Russian at 480x800: the toolbar labels too wide for their buttons shrink, and every text fits', async () => {
+      const [c, g] = await fresh({ width: 480, height: 800, deviceScaleFactor: 1, hasTouch: true, isMobile: true },
+        () => Object.defineProperty(navigator, 'languages', { get: () => ['ru-RU'] }));
+      await g.open(url2);
+      await g.startScreen();
+      await g.tapObject('StartGamePanel:bg/StartBtn');
+      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
+      await sleep(800);
+      for (const t of ['StageStrart', 'QuestionPanel:bg/ShowTextBG/CloseBtn', 'GamePanel:Tutorial']) { await g.tapObject(t); await sleep(600); }
+      await g.tapObject('GamePanel:UI/ConfigBtn');
+      await g.until('the settings panel', (s) => s.panels.ConfigPanel);
+      await sleep(600);
+      await g.shot('settings-ru-480x800');
+      const texts = await g.hook('texts');
+      const size = (t) => texts.find((x) => x.text === t).size;
+      for (const label of ['Подсказка', 'Настройки']) assert(size(label) < size('Назад'), `"${label}" drawn smaller than "Назад": ${JSON.stringify(texts)}`);
+      for (const t of texts) assert(t.block[0] <= t.rect[0] + 0.01 && t.block[1] <= t.rect[1] + 0.01, `"${t.text}" fits its rectangle: ${JSON.stringify(t)}`);
       await c.close();
     });
 

@@ -20,6 +20,8 @@
     // The sound: the audio context's state ('none' before the first touch) and the clips playing.
     audio: () => ({ state: webAudio.context ? webAudio.context.state : 'none', playing: [...webAudio.playing.keys()].length }),
     picturePoint: (x, y) => (game ? JSON.parse(game.UTF8ToString(game._pp_web_picture_point(x, y))) : null),
+    // The texts of the last frame drawn, in pixels: each one's rectangle, size, and the block its lines take.
+    texts: () => (last ? textsOf(last.numbers) : []),
   };
 
   // A line for the player (and the console): progress that will not be kept, a missing picture.
@@ -107,6 +109,16 @@
     }
     if (lineCache.size > 2000) lineCache.clear();
     lineCache.set(key, out);
+    return out;
+  }
+
+  function textsOf(a) {
+    const out = [];
+    for (let i = 0; i + N <= a.length; i += N) {
+      if (a[i] !== 1 || a[i + 20] <= 0 || a[i + 21] <= 0) continue;
+      const [widest, height] = canvas2d.measure(a[i + 19], a[i + 22], a[i + 20], (a[i + 23] & 1) === 1);
+      out.push({ text: texts[a[i + 19]], rect: [a[i + 20], a[i + 21]], size: a[i + 22], block: [widest, height] });
+    }
     return out;
   }
 
