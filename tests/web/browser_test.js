@@ -3,7 +3,7 @@
 // objects' and the picture's screen points, a right answer, a wrong one, the stand-in video
 // watched to its reward), a two-finger pinch and a drag against the native driver's zoom and
 // offset, progress found after a reload, an offline reload played on, back twice on the start
-// screen. Then the bad cases: a missing picture, storage that cannot be opened, slow pictures.
+// screen, the settings panel's share, Russian labels that shrink to fit. Then the bad cases: a missing picture, storage that cannot be opened, slow pictures.
 //
 // node browser_test.js SITE_DIR NATIVE_PINPOINT SHOTS_DIR   (puppeteer-core on NODE_PATH)
 'use strict';
@@ -335,6 +335,68 @@ async function main() {
       const zoomed = (await g.state()).picture;
       assert(zoomed.zoom > 1, `the wheel zoomed in: ${JSON.stringify(zoomed)}`);
       await g.shot('wheel-768x1024');
+      await c.close();
+    });
+
+    await step('the settings panel shares the game: to the clipboard with the copied toast, or to a share sheet', async () => {
+      const [c, g] = await fresh(PHONE);
+      await c.overridePermissions(url2, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      await g.open(url2);
+      await g.page.bringToFront();
+      await g.startScreen();
+      await g.tapObject('StartGamePanel:bg/StartBtn');
+      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
+      await sleep(800);
+      for (const t of ['StageStrart', 'QuestionPanel:bg/ShowTextBG/CloseBtn', 'GamePanel:Tutorial']) { await g.tapObject(t); await sleep(600); }
+      const gameText = 'Pinpoint, a detective picture puzzle\nhttps://play.google.com/store/apps/details?id=com.tolvane.pinpoint';
+      const shareFromSettings = async () => {
+        await g.tapObject('GamePanel:UI/ConfigBtn');
+        await g.until('the settings panel', (s) => s.panels.ConfigPanel);
+        await sleep(600);
+        await g.state();  // what came before
+        await g.tapObject('ConfigPanel:bg/IsConfigBG/ShareBtn');
+        return g.until('the settings panel gone', (s) => !s.panels.ConfigPanel);
+      };
+      // This Chromium has no share sheet: the clipboard, and the game says so.
+      assert.strictEqual(await g.page.evaluate(() => typeof navigator.share), 'undefined');
+      await g.page.evaluate(() => navigator.clipboard.writeText('before'));
+      let s = await shareFromSettings();
+      assert.deepStrictEqual(s.toasts, ['Copied to the clipboard']);
+      assert.strictEqual(await g.page.evaluate(() => navigator.clipboard.readText()), gameText);
+      await g.shot('shared-to-clipboard');
+      await sleep(2500);  // the toast's time passes
+      // A browser with a share sheet (the page's API stubbed to record its call): the sheet gets
+      // the text while the tap still counts, the clipboard is left alone, and no copied toast.
+      await g.page.evaluate(() => {
+        window.shared = [];
+        Object.defineProperty(navigator, 'share', { configurable: true, value: (data) => { window.shared.push([data, navigator.userActivation.isActive]); return Promise.resolve(); } });
+        return navigator.clipboard.writeText('before');
+      });
+      s = await shareFromSettings();
+      assert.deepStrictEqual(s.toasts, []);
+      assert.deepStrictEqual(await g.page.evaluate(() => window.shared), [[{ text: gameText }, true]]);
+      assert.strictEqual(await g.page.evaluate(() => navigator.clipboard.readText()), 'before');
+      assert.deepStrictEqual(s.errors, []);
+      await c.close();
+    });
+
+    await step('Russian at 480x800: the toolbar labels too wide for their buttons shrink, and every text fits', async () => {
+      const [c, g] = await fresh({ width: 480, height: 800, deviceScaleFactor: 1, hasTouch: true, isMobile: true },
+        () => Object.defineProperty(navigator, 'languages', { get: () => ['ru-RU'] }));
+      await g.open(url2);
+      await g.startScreen();
+      await g.tapObject('StartGamePanel:bg/StartBtn');
+      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
+      await sleep(800);
+      for (const t of ['StageStrart', 'QuestionPanel:bg/ShowTextBG/CloseBtn', 'GamePanel:Tutorial']) { await g.tapObject(t); await sleep(600); }
+      await g.tapObject('GamePanel:UI/ConfigBtn');
+      await g.until('the settings panel', (s) => s.panels.ConfigPanel);
+      await sleep(600);
+      await g.shot('settings-ru-480x800');
+      const texts = await g.hook('texts');
+      const size = (t) => texts.find((x) => x.text === t).size;
+      for (const label of ['Подсказка', 'Настройки']) assert(size(label) < size('Назад'), `"${label}" drawn smaller than "Назад": ${JSON.stringify(texts)}`);
+      for (const t of texts) assert(t.block[0] <= t.rect[0] + 0.01 && t.block[1] <= t.rect[1] + 0.01, `"${t.text}" fits its rectangle: ${JSON.stringify(t)}`);
       await c.close();
     });
 

@@ -9,12 +9,15 @@
 #include "app/web/web_loop.h"
 #include "engine/load_context.h"
 #include "engine/log.h"
+#include "platform/desktop/desktop_host.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage_place.h"
 #include "platform/web/web_audio_device.h"
 #include "platform/web/web_includes.h"
 
 EM_JS(void, pp_page_notice, (const char* text), { Module.notice(UTF8ToString(text)); });
+// The page shares a text through the browser's share sheet where there is one, else the clipboard: 1 when the clipboard.
+EM_JS(int, pp_page_share, (const char* text), { return Module.share(UTF8ToString(text)) ? 1 : 0; });
 EM_JS(void, pp_console_analytics, (const char* line), { console.info("analytics " + UTF8ToString(line)); });
 
 namespace {
@@ -54,6 +57,7 @@ EMSCRIPTEN_KEEPALIVE int pp_web_start(int width, int height, const char* languag
         return std::make_unique<platform::SnapshotSettingsStore>(std::make_unique<platform::LocalStoragePlace>(kStorageKey), report);
     };
     game->session = std::make_unique<app::Session>(std::move(o));
+    game->session->host().SetSharing([](const std::string& text) { return pp_page_share(text.c_str()) != 0; });
 #ifndef NDEBUG
     game->session->analytics().SetEcho([](const std::string& line) { pp_console_analytics(line.c_str()); });
 #endif

@@ -20,8 +20,7 @@ void DesktopHost::OpenUrl(const std::string& url) {
 
 bool DesktopHost::Share(const std::string& text) {
     clipboard_.push_back(text);
-    if (putOnClipboard_) putOnClipboard_(text);
-    return true;
+    return share_ ? share_(text) : true;
 }
 
 std::string DesktopHost::LanguageFromEnvironment() {

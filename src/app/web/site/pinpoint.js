@@ -20,6 +20,8 @@
     // The sound: the audio context's state ('none' before the first touch) and the clips playing.
     audio: () => ({ state: webAudio.context ? webAudio.context.state : 'none', playing: [...webAudio.playing.keys()].length }),
     picturePoint: (x, y) => (game ? JSON.parse(game.UTF8ToString(game._pp_web_picture_point(x, y))) : null),
+    // The texts of the last frame drawn, in pixels: each one's rectangle, size, and the block its lines take.
+    texts: () => (last ? textsOf(last.numbers) : []),
   };
 
   // A line for the player (and the console): progress that will not be kept, a missing picture.
@@ -110,6 +112,16 @@
     return out;
   }
 
+  function textsOf(a) {
+    const out = [];
+    for (let i = 0; i + N <= a.length; i += N) {
+      if (a[i] !== 1 || a[i + 20] <= 0 || a[i + 21] <= 0) continue;
+      const [widest, height] = canvas2d.measure(a[i + 19], a[i + 22], a[i + 20], (a[i + 23] & 1) === 1);
+      out.push({ text: texts[a[i + 19]], rect: [a[i + 20], a[i + 21]], size: a[i + 22], block: [widest, height] });
+    }
+    return out;
+  }
+
   function paint() {
     if (!last) return;
     const { width: W, height: H, clear, numbers: a } = last;
@@ -138,7 +150,7 @@
       // origin, x runs to the top-right one and y (down) to the bottom-left one.
       const x0 = a[i + 1], y0 = H - a[i + 2], x2 = a[i + 5], y2 = H - a[i + 6], x3 = a[i + 7], y3 = H - a[i + 8];
       ctx.globalAlpha = alpha;
-      if (a[i] === 1) {  // text, laid out in its own units
+      if (a[i] === 1) {  // text, laid out in its rectangle's pixels
         const w = a[i + 20], h = a[i + 21], size = a[i + 22], align = a[i + 23] >> 1, wrap = (a[i + 23] & 1) === 1;
         if (w <= 0 || h <= 0) continue;
         ctx.setTransform((x2 - x3) / w, (y2 - y3) / w, (x0 - x3) / h, (y0 - y3) / h, x3, y3);
@@ -177,6 +189,15 @@
     picture(id, file) { pictures[id] = { url: file.replace(/^\//, ''), state: 'new', img: null }; },
     text(id, text) { texts[id] = text; },
     forgetTexts() { texts.length = 0; lineCache.clear(); },
+    // The block a text takes laid out at `size` pixels in `width`, as paint lays it out: its
+    // widest line and its lines' height (for the renderer's shrink-to-fit rule).
+    measure(id, size, width, wrap) {
+      ctx.font = `${size}px sans-serif`;
+      const ls = lines(id, width, size, wrap);
+      let widest = 0;
+      for (const l of ls) widest = Math.max(widest, ctx.measureText(l).width);
+      return [widest, ls.length * size * 1.2];
+    },
     draw(width, height, clear, numbers) {
       last = { width, height, clear, numbers };
       paint();
@@ -238,6 +259,28 @@
     },
   };
 
+  // ---- Sharing. A text the game shares goes to the browser's share sheet where it has one, else
+  // to the clipboard; true when the clipboard, so that the game's toast says so. The game shares
+  // in the frame after the tap, which Chromium still counts as the tap's; where the tap no longer
+  // counts, the sheet opens at the player's next touch.
+  let shareOnTouch = null;
+  function share(value) {
+    const data = { text: value };
+    if (navigator.share && (!navigator.canShare || navigator.canShare(data))) {
+      const open = () => navigator.share(data).catch((e) => {
+        if (e.name !== 'AbortError') notice('The text could not be shared: ' + e.message);
+      });
+      if (!navigator.userActivation || navigator.userActivation.isActive) open(); else shareOnTouch = open;
+      return false;
+    }
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(value).catch((e) => notice('The text could not be copied: ' + e.message));
+      return true;
+    }
+    notice('This browser can neither share nor copy a text.');
+    return false;
+  }
+
   // ---- The loop: a step at each animation frame while the game is awake; asleep, a timer or
   // the next input wakes it.
   let frameAsked = false, timer = 0;
@@ -283,6 +326,7 @@
   const KIND = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3 };
   function onPointer(e) {
     e.preventDefault();
+    if (e.type === 'pointerup' && shareOnTouch) { shareOnTouch(); shareOnTouch = null; }
     if (e.type === 'pointerdown') {
       webAudio.start();
       canvas.focus({ preventScroll: true });
@@ -352,7 +396,7 @@
     screenHeight = canvas.height = Math.round(h * dpr);
     layout();
     performance.mark('pinpoint-script');
-    window.Pinpoint({ canvas2d, webAudio, notice, print: (t) => console.log(t), printErr: (t) => console.warn(t) }).then((m) => {
+    window.Pinpoint({ canvas2d, webAudio, notice, share, print: (t) => console.log(t), printErr: (t) => console.warn(t) }).then((m) => {
       game = m;
       performance.mark('pinpoint-runtime');
       const seed = (Math.random() * 4294967296) >>> 0;
