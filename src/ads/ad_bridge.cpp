@@ -1,6 +1,10 @@
 #include "ads/ad_bridge.h"
 
+#include <utility>
+
 #include "ads/admob_interface.h"
+#include "content/game_labels.h"
+#include "content/localization_manager.h"
 #include "engine/engine.h"
 
 namespace ads {
@@ -18,10 +22,28 @@ void AdBridge::RequestReward(RewardCallback back, const char* method, const char
     CallActivity(method, {}, logLine);
 }
 
+void AdBridge::RewardClosedEarly() {
+    if (RewardCallback closed = std::exchange(closedCall, nullptr)) closed();
+}
+
+bool AdBridge::MakeToast(const std::string& text) {
+    if (!jo) return false;
+    CallActivity("makeToast", {text});
+    return true;
+}
+
+bool AdBridge::Share(const std::string& text) {
+    if (!jo) return false;
+    CallActivity("Share", {text});
+    return true;
+}
+
 void AdBridge::Update() {
-    // GetKeyDown is true in the frame the key goes down only: a held key counts once.
-    if (!engine().input().GetKeyDown("back")) return;
-    if (escapeTimes == 0) CallActivity("makeToast", {std::string(kBackToast)});
+    // A key is down in the frame it goes down only: a held key counts once. Taking the press
+    // leaves nothing of it for the other bridge.
+    if (!engine().input().UseKeyDown("back")) return;
+    if (escapeTimes == 0)
+        CallActivity("makeToast", {LocalizationManager::GetInstance().GetValue(labels::kBackToast).value_or(kBackToast)});
     ++escapeTimes;
     StartCoroutine("Wait");
     if (escapeTimes > 1) {

@@ -78,8 +78,33 @@ void AdmobInterface::ShowInterstitialIE() {
     AdOnFial = 0;
 }
 
-void AdmobInterface::ShowRewardVideo(std::function<void()> mback) {
-    Route(VIDEO, [&](GdtAd& g) { g.ShowReward(std::move(mback)); }, [&](TtadManager& t) { t.ShowRewardADClick(std::move(mback)); });
+void AdmobInterface::ShowRewardVideo(std::function<void()> mback, std::function<void()> closedEarly) {
+    Route(
+        VIDEO,
+        [&](GdtAd& g) {
+            g.closedCall = std::move(closedEarly);
+            g.ShowReward(std::move(mback));
+        },
+        [&](TtadManager& t) {
+            t.closedCall = std::move(closedEarly);
+            t.ShowRewardADClick(std::move(mback));
+        });
+}
+
+template <class Call> static bool ThroughActivity(Call call) {
+    AdmobInterface* facade = AdmobInterface::instance;
+    if (!facade) return false;
+    for (AdBridge* bridge : {static_cast<AdBridge*>(facade->gdt), static_cast<AdBridge*>(facade->ttad)})
+        if (bridge && call(*bridge)) return true;
+    return false;
+}
+
+bool AdmobInterface::Toast(const std::string& text) {
+    return ThroughActivity([&](AdBridge& b) { return b.MakeToast(text); });
+}
+
+bool AdmobInterface::ShareOnActivity(const std::string& text) {
+    return ThroughActivity([&](AdBridge& b) { return b.Share(text); });
 }
 
 void AdmobInterface::RegisterEvent(std::function<void()> OnCompleted, std::function<void()>) {

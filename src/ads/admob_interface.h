@@ -77,7 +77,13 @@ public:
     // Only every sixth request shows an interstitial.
     void ShowInterstitialIE();
     // `mback` runs when the activity reports the reward; never when the video is not watched.
-    void ShowRewardVideo(std::function<void()> mback);
+    // `closedEarly`, when given, runs once if the player closes the video before its reward.
+    void ShowRewardVideo(std::function<void()> mback, std::function<void()> closedEarly = nullptr);
+
+    // The activity's toast and share sheet, through the first bridge that holds the activity;
+    // false when no bridge does (outside the phone without the stand-in).
+    static bool Toast(const std::string& text);
+    static bool ShareOnActivity(const std::string& text);
 
     void RegisterEvent(std::function<void()> OnCompleted, std::function<void()> OnFailed);
     void RegisterEventFullScreen(std::function<void()> OnCompleted, std::function<void()> OnFailed);

@@ -68,6 +68,7 @@ static const bool registered = engine::Register<GdtAd>("GdtAd")
                                    .Method("ShowNative", &GdtAd::ShowNative)
                                    .Method("HidNative", &GdtAd::HidNative)
                                    .Method("TestBackCall", &GdtAd::TestBackCall)
+                                   .Method("RewardClosedEarly", &AdBridge::RewardClosedEarly)
                                    .Routine("Wait", &GdtAd::Wait)
                                    .Done();
 

@@ -83,6 +83,7 @@ static const bool registered = engine::Register<TtadManager>("TtadManager")
                                    .Method("inInformation", &TtadManager::inInformation)
                                    .Method("InfoHidden", &TtadManager::InfoHidden)
                                    .Method("TestBackCall", &TtadManager::TestBackCall)
+                                   .Method("RewardClosedEarly", &AdBridge::RewardClosedEarly)
                                    .Routine("Wait", &TtadManager::Wait)
                                    .Done();
 

@@ -9,6 +9,10 @@ const char* Usage() {
     return "usage: pinpoint [options]                      play in a window\n"
            "       pinpoint --headless --script FILE [options]  run a driver script (FILE - reads standard input)\n"
            "       pinpoint validate DIR                    check a content folder\n"
+           "       pinpoint author DIR [--check [--sheets OUT]] [--script FILE]\n"
+           "                                                place the answers of a content folder on its pictures\n"
+           "                                                (--check: a contact sheet per stage and the overlaps;\n"
+           "                                                --script: headless, driven by a driver script)\n"
            "options:\n"
            "  --data DIR                a content folder laid over the shipped data\n"
            "  --save DIR                folder of the settings store (window: the player's own,\n"
@@ -84,18 +88,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 throw std::invalid_argument("--exit-after wants a number of seconds above 0, not \"" + v + "\"");
             }
         }
-        else if (a == "validate" && i == 0) {
+        else if (a == "--check") c.authorCheck = true;
+        else if (a == "--sheets") c.sheets = value(i);
+        else if (a == "author" && i == 0) {
+            c.mode = CommandLine::Mode::Author;
+            c.authorDir = value(i);
+        } else if (a == "validate" && i == 0) {
             c.mode = CommandLine::Mode::Validate;
             c.validateDir = value(i);
         } else throw std::invalid_argument("unknown option \"" + a + "\"");
     }
     if (c.mode == CommandLine::Mode::Headless && c.script.empty()) throw std::invalid_argument("--headless needs --script FILE");
+    // A content folder that is not there would play the shipped game without a word.
+    std::error_code ec;
+    if (c.data && !std::filesystem::is_directory(*c.data, ec))
+        throw std::invalid_argument("--data wants a content folder; \"" + c.data->string() + "\" " +
+                                    (std::filesystem::exists(*c.data, ec) ? "is not a folder" : "does not exist"));
+    if (c.mode != CommandLine::Mode::Author && c.authorCheck) throw std::invalid_argument("--check goes with author DIR");
     return c;
-}
-
-std::filesystem::path ShippedData() {
-    if (const char* d = std::getenv("PINPOINT_DATA"); d && *d) return d;
-    return PINPOINT_DATA_DIR;
 }
 
 std::filesystem::path UserSaveFolder() {

@@ -8,9 +8,12 @@
 namespace app {
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Validate, Help } mode = Mode::Window;
+    enum class Mode { Window, Headless, Validate, Author, Help } mode = Mode::Window;
     std::string script;                 // --script FILE ("-" for standard input)
     std::filesystem::path validateDir;  // validate DIR
+    std::filesystem::path authorDir;    // author DIR: the answers of that content folder
+    bool authorCheck = false;           // author DIR --check: contact sheets and overlaps, no window
+    std::filesystem::path sheets = "contact-sheets";  // --sheets DIR: where --check writes them
     std::optional<std::filesystem::path> data;
     std::optional<std::filesystem::path> save;
     int width = 640, height = 1136;
@@ -29,7 +32,8 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 const char* Usage();
 
-// The shipped content folder, and the player's own save folder.
+// The shipped content folder, and the player's own save folder. ShippedData() looks where
+// app/shipped_data.h says and throws ShippedDataMissing when no folder holds the game's data.
 std::filesystem::path ShippedData();
 std::filesystem::path UserSaveFolder();
 

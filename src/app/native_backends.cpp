@@ -6,9 +6,10 @@
 namespace app {
 
 std::unique_ptr<platform::SettingsStore> OpenSaveStore(const std::filesystem::path& saveDir,
-                                                       std::function<void(const std::string&)> report) {
+                                                       std::function<void(const std::string&)> report,
+                                                       platform::sqlite::StoreClock* clock) {
     const std::filesystem::path db = saveDir.empty() ? std::filesystem::path(":memory:") : saveDir / "settings.sqlite";
-    return std::make_unique<platform::SqliteSettingsStore>(db, std::move(report));
+    return std::make_unique<platform::SqliteSettingsStore>(db, std::move(report), clock);
 }
 
 std::unique_ptr<platform::ImageCodec> MakePictureCodec() { return std::make_unique<platform::SdlImageCodec>(); }

@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "app/command_line.h"
+#include "app/author/author_run.h"
 #include "app/headless/headless_run.h"
 #include "app/desktop/window_run.h"
+#include "app/shipped_data.h"
 #include "app/validate_run.h"
 
 namespace app {
@@ -18,11 +20,17 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "pinpoint: %s\n\n%s", e.what(), Usage());
         return 2;
     }
-    switch (c.mode) {
-        case CommandLine::Mode::Help: std::printf("%s", Usage()); return 0;
-        case CommandLine::Mode::Headless: return RunHeadless(c);
-        case CommandLine::Mode::Validate: return RunValidate(c);
-        case CommandLine::Mode::Window: return RunWindow(c);
+    try {
+        switch (c.mode) {
+            case CommandLine::Mode::Help: std::printf("%s", Usage()); return 0;
+            case CommandLine::Mode::Headless: return RunHeadless(c);
+            case CommandLine::Mode::Validate: return RunValidate(c);
+            case CommandLine::Mode::Window: return RunWindow(c);
+            case CommandLine::Mode::Author: return RunAuthor(c);
+        }
+    } catch (const ShippedDataMissing& e) {
+        std::fprintf(stderr, "pinpoint: %s\n", e.what());
+        return 2;
     }
     return 2;
 }

@@ -15,6 +15,9 @@ class AudioDevice;
 class DesktopHost;
 class JsonLinesAnalytics;
 class RecordingJavaBridge;
+namespace sqlite {
+class StoreClock;
+}
 }  // namespace platform
 
 namespace app {
@@ -35,9 +38,11 @@ struct SessionOptions {
 };
 
 // The build's own backends (native_backends.cpp: SQLite and the SDL picture codec; the web
-// build's in web/). An empty saveDir keeps the store in memory.
+// build's in web/). An empty saveDir keeps the store in memory; `clock` is what a SQLite store
+// waits by.
 std::unique_ptr<platform::SettingsStore> OpenSaveStore(const std::filesystem::path& saveDir,
-                                                       std::function<void(const std::string&)> report);
+                                                       std::function<void(const std::string&)> report,
+                                                       platform::sqlite::StoreClock* clock);
 std::unique_ptr<platform::ImageCodec> MakePictureCodec();
 
 // Makes the desktop stand-in activity for a session; provided by the stand-in's own files.
@@ -45,6 +50,7 @@ std::unique_ptr<platform::ImageCodec> MakePictureCodec();
 std::unique_ptr<platform::JavaBridge> MakeStandinActivity(engine::Engine& engine);
 
 class JavaMessageLookahead;
+class GameTimeStoreClock;
 
 class Session {
 public:
@@ -87,6 +93,7 @@ private:
     void Queue(platform::TouchEvent::Kind kind, int id, float x, float y);
 
     SessionOptions options_;
+    std::unique_ptr<GameTimeStoreClock> storeClock_;  // before the store, which uses it
     std::unique_ptr<platform::SettingsStore> store_;
     std::unique_ptr<platform::DesktopHost> host_;
     std::unique_ptr<platform::ImageCodec> images_;

@@ -1,7 +1,8 @@
 #include "content/language_table.h"
 
 void AddLanguageEntries(const std::string& text, std::map<std::string, std::string>& table) {
-    std::size_t start = 0;
+    // A byte-order mark some editors put first is no part of the first key.
+    std::size_t start = text.starts_with("\xef\xbb\xbf") ? 3 : 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();

@@ -41,9 +41,10 @@ struct JsonData {
 // One entry of the level index: where a case's file is and how many stages it has.
 struct UseStageData {
     int stageId = 0;
-    std::string CnStagePath;  // read in every language
+    std::string CnStagePath;  // the reference: every other language's file has its shape
     std::string EnStagePath;
     std::string RuStagePath;
+    std::string JaStagePath;  // optional: Japanese reads EnStagePath without it
     int sectionNum = 0;  // stages in the case
 };
 

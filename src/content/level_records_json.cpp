@@ -35,6 +35,7 @@ void MapRecord(JsonMapper& m, const nlohmann::json& j, UseStageData& r) {
     m.Field(j, "CnStagePath", r.CnStagePath);
     m.Field(j, "EnStagePath", r.EnStagePath);
     m.Field(j, "RuStagePath", r.RuStagePath);
+    m.Field(j, "JaStagePath", r.JaStagePath);
     m.Field(j, "sectionNum", r.sectionNum);
 }
 

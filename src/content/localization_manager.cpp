@@ -16,12 +16,16 @@ std::string LocalizationManager::GetLanguage(const platform::Host& host) {
     return english;
 }
 
-void LocalizationManager::Init(engine::Engine& engine) {
-    dic.clear();
+std::string LocalizationManager::ChosenLanguage(engine::Engine& engine) {
     auto& prefs = engine.prefs();
     std::string stored = prefs.HasKey("Language") ? prefs.GetString("Language") : std::string();
-    language = stored.empty() ? GetLanguage(engine.host()) : stored;
-    auto text = engine.resources().LoadText(language);
+    return stored.empty() ? GetLanguage(engine.host()) : stored;
+}
+
+void LocalizationManager::Init(engine::Engine& engine) {
+    dic.clear();
+    language = ChosenLanguage(engine);
+    auto text = engine.resources().LoadText(language, platform::limits::kLanguageTable);
     if (!text) {
         engine.log().Error("language table \"" + language + "\" does not exist");
         return;

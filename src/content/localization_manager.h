@@ -24,6 +24,9 @@ public:
     // The table name for the system language: "Chinese" for Chinese and Simplified Chinese,
     // "Japanese.txt", "Russian.txt", and "English" for everything else (Traditional Chinese too).
     static std::string GetLanguage(const platform::Host& host);
+    // The table Init reads: the one stored under "Language", else the system language's. The
+    // level loading reads the cases in this language before the table itself is read.
+    static std::string ChosenLanguage(engine::Engine& engine);
 
     std::string language;  // name of the current table, also its resource and file name
     std::map<std::string, std::string> dic;

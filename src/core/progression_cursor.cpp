@@ -1,4 +1,5 @@
 // The cursor over case, stage and section, its rollovers and the unlocking rules.
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/person_data.h"
@@ -98,8 +99,21 @@ void UIGameManager::SetCurrentSectionId(int value) {
     if (currentSectionId > maxSectionId && currentStageId == maxStageId) maxSectionId = currentSectionId;
 }
 
+std::optional<Position> UIGameManager::ExistingPositionUpTo(Position saved) {
+    const int cases = std::min(int(jsonDataList.size()), int(stageconfig->stage.size()));
+    if (cases < 1) return std::nullopt;
+    Position clamped{std::max(saved.jsonId, 1), std::max(saved.stageId, 1), saved.sectionId};
+    if (clamped.jsonId <= cases && clamped.stageId <= GetSectionNum(clamped.jsonId)) return saved;
+    // The last question of the furthest stage there is before the saved position.
+    for (int f = std::min(clamped.jsonId, cases); f >= 1; --f) {
+        int stages = GetSectionNum(f);
+        if (stages >= 1) return Position{f, stages, kSectionsPerStage};
+    }
+    return std::nullopt;
+}
+
 void UIGameManager::OpenLevel() {
-    bool over = engine().prefs().HasKey(PersonData::Over);
+    bool over = SavedProgress::HoldsNumber(engine().prefs().All(), PersonData::Over);  // text there reads as absent
     for (int f = 1; f <= int(jsonDataList.size()) && f <= maxJsonId; ++f) {
         for (auto& stage : jsonDataList[std::size_t(f - 1)]->stage) {
             if (f < maxJsonId || stage->stageId < maxStageId) {

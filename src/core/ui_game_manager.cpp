@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "content/game_labels.h"
 #include "content/game_data_manager.h"
 #include "content/localization_manager.h"
 #include "core/person_data.h"
+#include "core/player_notice.h"
+#include "core/player_notices.h"
 #include "core/screen_views.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
@@ -29,6 +32,8 @@ void UIGameManager::Awake() {
     }
     _instance = this;
     auto& prefs = engine().prefs();
+    prefs.SetMergeRule(SavedProgress::Merge);
+    for (const std::string& line : SavedProgress::WrongTypes(prefs.All())) engine().log().Error(line);
     std::string stored = prefs.HasKey("language") ? prefs.GetString("language") : std::string();
     if (!stored.empty()) {
         language = stored;
@@ -60,27 +65,67 @@ void UIGameManager::UpdatePersonData() {
         int v = prefs.GetInt(key);
         return v == 0 ? 1 : v;
     };
-    // The maxima first: the setters compare against them.
+    // The maxima first: the setters compare against them. They stay as saved even where they
+    // reach beyond the content (an update with fewer cases): nothing saved is lowered.
     maxJsonId = atLeastOne(PersonData::maxJsonId);
     maxStageId = atLeastOne(PersonData::maxStageId);
     maxSectionId = atLeastOne(PersonData::maxSectionId);
-    SetCurrentJsonId(prefs.GetInt(PersonData::CurrentJsonId));
-    SetCurrentStageId(prefs.GetInt(PersonData::CurrentStageId));
-    SetCurrentSectionId(prefs.GetInt(PersonData::CurrentSectionId));
+    Position saved{prefs.GetInt(PersonData::CurrentJsonId), prefs.GetInt(PersonData::CurrentStageId),
+                   prefs.GetInt(PersonData::CurrentSectionId)};
+    Position start = ExistingPositionUpTo(saved).value_or(saved);
+    if (start != saved) {
+        savedBeyondContent = saved;
+        engine().log().Info("the saved position (case " + std::to_string(saved.jsonId) + ", stage " + std::to_string(saved.stageId) +
+                            ") is not in the content; playing from the furthest position there is");
+    }
+    SetCurrentJsonId(start.jsonId);
+    SetCurrentStageId(start.stageId);
+    SetCurrentSectionId(start.sectionId);
+    if (savedBeyondContent) {
+        // Standing on the last question there is reaches nothing new: the furthest position stays
+        // the saved one (the setters would move it on where only the stage ids match).
+        maxJsonId = atLeastOne(PersonData::maxJsonId);
+        maxStageId = atLeastOne(PersonData::maxStageId);
+        maxSectionId = atLeastOne(PersonData::maxSectionId);
+    }
     isShow = prefs.GetInt(PersonData::isShow);
+    fileChangesSeen = prefs.FileChanges();
 }
 
 void UIGameManager::Update() {
+    auto& prefs = engine().prefs();
     // Debug key: forget everything saved; the game in memory goes on and the next Save writes
     // the progress again.
-    if (engine().debugKeys() && engine().input().GetKeyDown("d")) engine().prefs().DeleteAll();
+    if (engine().debugKeys() && engine().input().GetKeyDown("d")) prefs.DeleteAll();
+    if (!prefs.WritesKept()) TellPlayerOnce(engine(), platform::SaveNotice::NotKept);
+    TakeStoredProgress();
+}
+
+// When the save brought in a furthest position beyond this game's, the game goes on from there
+// (the player stays at the question in front of them) and the stage select opens what it reaches.
+void UIGameManager::TakeStoredProgress() {
+    auto& prefs = engine().prefs();
+    if (prefs.FileChanges() == fileChangesSeen) return;
+    fileChangesSeen = prefs.FileChanges();
+    std::optional<Position> stored = SavedProgress::Maxima(prefs.All());
+    if (!stored || *stored <= Position{maxJsonId, maxStageId, maxSectionId}) return;
+    maxJsonId = stored->jsonId;
+    maxStageId = stored->stageId;
+    maxSectionId = stored->sectionId;
+    OpenLevel();
+    TellPlayerOnce(engine(), platform::SaveNotice::FoundAhead);
 }
 
 void UIGameManager::Save() {
     auto& prefs = engine().prefs();
-    prefs.SetInt(PersonData::CurrentJsonId, currentJsonId);
-    prefs.SetInt(PersonData::CurrentStageId, currentStageId);
-    prefs.SetInt(PersonData::CurrentSectionId, currentSectionId);
+    TakeStoredProgress();  // before this game's writes hide what the save brought in
+    // A cursor saved beyond the content stays saved, so that it is there again when the content
+    // comes back; the player's moves past it are saved as ever.
+    Position cursor{currentJsonId, currentStageId, currentSectionId};
+    if (savedBeyondContent && *savedBeyondContent > cursor) cursor = *savedBeyondContent;
+    prefs.SetInt(PersonData::CurrentJsonId, cursor.jsonId);
+    prefs.SetInt(PersonData::CurrentStageId, cursor.stageId);
+    prefs.SetInt(PersonData::CurrentSectionId, cursor.sectionId);
     prefs.SetInt(PersonData::maxJsonId, maxJsonId);
     prefs.SetInt(PersonData::maxStageId, maxStageId);
     prefs.SetInt(PersonData::maxSectionId, maxSectionId);
@@ -92,10 +137,21 @@ void UIGameManager::Comment() {
 }
 
 // The game's own store page: the scene's storeUrl when set, else the config file's web/gameStorePage.
+std::string UIGameManager::StorePage() {
+    if (!storeUrl.empty()) return storeUrl;
+    return platform::GameConfig::Load(engine().resources().roots()).Section("web").String("gameStorePage").value_or("");
+}
+
 void UIGameManager::GoWeb() {
-    std::string url = storeUrl;
-    if (url.empty()) url = platform::GameConfig::Load(engine().resources().roots()).Section("web").String("gameStorePage").value_or("");
+    std::string url = StorePage();
     if (!url.empty()) engine().host().OpenUrl(url);
+}
+
+void UIGameManager::Share() { ShareText(TableText(labels::kShareGame)); }
+
+void UIGameManager::ShareText(const std::string& line) {
+    std::string url = StorePage();
+    ::ShareText(engine(), url.empty() ? line : line + "\n" + url);
 }
 
 void UIGameManager::CloseConfig() { ClosePanel(PanelName::ConfigPanel); }

@@ -9,6 +9,7 @@
 // the first section reached but not solved; everything before it in play order is solved.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -16,6 +17,7 @@
 #include "core/base_panel.h"
 #include "core/invalid_cast_error.h"
 #include "core/panel_name.h"
+#include "core/saved_progress.h"
 #include "engine/component.h"
 
 namespace engine {
@@ -53,14 +55,16 @@ public:
     // Lifecycle.
     void Awake() override;
     void Start() override;
-    void Update() override;  // the debug key D
+    void Update() override;  // the debug key D; what the save tells about the progress
     void OnDestroy() override;
 
     // Content and settings.
     void Init();  // loads the level index and every level file it lists
-    void Save();  // writes the cursor and the maxima
+    void Save();  // writes the cursor and the maxima, never a cursor below one saved beyond the content
     void Comment();
-    void Share() {}
+    void Share();  // shares the game and its store page
+    // Shares a line of the player's with the game's store page below it.
+    void ShareText(const std::string& line);
     void GoWeb();
     void CloseConfig();
     void ChangeLaug();  // reads the language table again from the streaming assets
@@ -97,6 +101,12 @@ public:
 
 private:
     void UpdatePersonData();
+    // The saved cursor when it lies in the content; otherwise the furthest position of the
+    // content before it; none when there is no content to play.
+    std::optional<Position> ExistingPositionUpTo(Position saved);
+    // Progress that the save brought in since the last look (another game's, or a save read late).
+    void TakeStoredProgress();
+    std::string StorePage();
     void OpenLevel();  // rebuilds the open and solved marks from the furthest position
     BasePanel& Registered(PanelName panelName);
     StageIntroView& StageIntro();
@@ -105,6 +115,8 @@ private:
     int currentSectionId = 0;
     int currentStageId = 0;
     int currentJsonId = 0;
+    std::optional<Position> savedBeyondContent;  // the saved cursor, while the content lacks it
+    int fileChangesSeen = 0;
 };
 
 template <class T> T& UIGameManager::GetPanel(PanelName panelName) {

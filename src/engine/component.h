@@ -57,6 +57,7 @@ public:  // lifecycle bookkeeping, kept by the scene
     bool started = false;
     bool destroyed = false;
     unsigned long sequence = 0;  // creation order, which breaks ties of the execution order
+    int executionOrder = 0;      // the class's order, taken when the component joins the scene
 };
 
 }  // namespace engine

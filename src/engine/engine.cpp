@@ -22,7 +22,7 @@ void Engine::LoadScene(const std::string& name) {
     std::string file = name + ".json";
     auto path = resources_.LocateIn("Scenes", file);
     if (path.empty()) throw SceneError("Scenes/" + file + ": no such scene");
-    auto text = resources_.ReadFile(path);
+    auto text = resources_.ReadFile(path, platform::limits::kScene);
     if (!text) throw SceneError(path.string() + ": cannot be read");
     nlohmann::json tree;
     try {
@@ -69,7 +69,7 @@ void Engine::CompleteReads() {
     for (auto& r : reads) {
         std::string name = r->address.rfind(prefix, 0) == 0 ? r->address.substr(prefix.size()) : std::string();
         auto file = resources_.LocateIn("StreamingAssets", name);
-        auto text = resources_.ReadFile(file);
+        auto text = resources_.ReadFile(file, platform::limits::kLanguageTable);
         r->ok = text.has_value();
         if (text)
             r->text = std::move(*text);

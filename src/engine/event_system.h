@@ -24,6 +24,8 @@ public:
     // The object that would receive a click for a hit: the hit or its nearest ancestor with a
     // click handler (an enabled button or a pointer-click component).
     static GameObject* ClickHandlerOf(GameObject* hit);
+    // Clicks a control as a tap on it would: its enabled buttons and pointer-click handlers.
+    void ClickControl(GameObject& handler) { Click(handler, 0, {}, {}); }
 
     float dragThreshold = 10;  // screen pixels
 

@@ -13,6 +13,8 @@ namespace engine::order {
 
 inline constexpr int Canvas = -1000;       // the canvas lays out the screen before anything reads it
 inline constexpr int Layout = -900;       // rectangles fitted to their parents, after the canvas, before readers
+inline constexpr int Overlay = -300;       // the stand-in activity's own screens take the back key first
+inline constexpr int Navigation = -200;    // then the game's back key closes what is on top, before the bridges' quit window
 inline constexpr int AdFacade = -110;      // before the bridges: a second facade's object goes before its bridges wake
 inline constexpr int Panels = -100;        // every panel but the stage select and the section list
 inline constexpr int Bridges = -100;       // the ad-network bridges

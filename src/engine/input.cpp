@@ -43,10 +43,18 @@ void Input::BeginFrame() {
     queuedTouches_ = std::move(later);
     keysDown_ = std::move(queuedKeys_);
     queuedKeys_.clear();
+    keysUsed_.clear();
 }
 
 bool Input::GetKeyDown(const std::string& key) const {
-    return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
+    return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end() &&
+           std::find(keysUsed_.begin(), keysUsed_.end(), key) == keysUsed_.end();
+}
+
+bool Input::UseKeyDown(const std::string& key) {
+    if (!GetKeyDown(key)) return false;
+    keysUsed_.push_back(key);
+    return true;
 }
 
 }  // namespace engine

@@ -34,6 +34,9 @@ public:
     const Touch& GetTouch(int i) const { return touches_.at(std::size_t(i)); }
     Vec2 mousePosition() const { return pointer_; }
     bool GetKeyDown(const std::string& key) const;
+    // Takes the key's press of this frame for the caller: true once, and from then on the
+    // press is gone for every later reader in the frame (one back press closes one thing).
+    bool UseKeyDown(const std::string& key);
     bool AnyActivity() const { return !touches_.empty() || !keysDown_.empty(); }
 
 private:
@@ -41,6 +44,7 @@ private:
     std::vector<std::string> queuedKeys_;
     std::vector<Touch> touches_;
     std::vector<std::string> keysDown_;
+    std::vector<std::string> keysUsed_;
     Vec2 pointer_;
 };
 

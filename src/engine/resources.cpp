@@ -9,6 +9,8 @@
 #include <cstdlib>
 
 #include "engine/json_file.h"
+#include "engine/log.h"
+#include "platform/picture_file_check.h"
 
 namespace engine {
 
@@ -41,8 +43,20 @@ const std::string* Resources::RealFolder(const fs::path& folder) const {
     return &it->second;
 }
 
+// One line per refused file and problem for the whole run, whichever part of the game looked it
+// up: a file looked up on every show is not said on every show.
+void Resources::ReportOnce(const std::string& file, const std::string& problem) const {
+    static std::map<std::string, std::string> reported;
+    auto [it, added] = reported.try_emplace(file, problem);
+    if (added || it->second != problem) {
+        it->second = problem;
+        Log::Get().Error(file + ": " + problem);
+    }
+}
+
 // A regular file (through links) that really lies below the folder once links are followed.
-// A file that is no link itself lies where its own folder really is.
+// A file that is no link itself lies where its own folder really is. One rule for every kind of
+// content: a file that leads out of its content folder is refused, with a line.
 bool Resources::Found(const fs::path& folder, const fs::path& file) const {
     struct stat info {};
     if (::lstat(file.c_str(), &info) != 0) return false;
@@ -61,7 +75,10 @@ bool Resources::Found(const fs::path& folder, const fs::path& file) const {
         return false;
     }
     const std::string* top = RealFolder(folder);
-    return top && real.size() > top->size() && real.compare(0, top->size(), *top) == 0 && (real[top->size()] == '/' || *top == "/");
+    if (!top) return false;
+    if (real.size() > top->size() && real.compare(0, top->size(), *top) == 0 && (real[top->size()] == '/' || *top == "/")) return true;
+    ReportOnce(file.string(), "leads out of its content folder (to " + real + "); not used");
+    return false;
 }
 
 fs::path Resources::LocateIn(const std::string& folder, const std::string& name) const {
@@ -92,21 +109,36 @@ fs::path Resources::Locate(const std::string& path, const std::vector<std::strin
 // and parses a string in place only when that room is there (else it copies the text first).
 static constexpr std::size_t kReadSlack = 64;
 
-std::optional<std::string> Resources::ReadFile(const fs::path& file) const {
+std::optional<std::string> Resources::ReadFile(const fs::path& file, const platform::FileLimit& limit) const {
     if (file.empty()) return std::nullopt;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
+    auto tooLarge = [&](std::uintmax_t size, bool atLeast) {
+        ReportOnce(file.string(), (atLeast ? "more than " : "") + std::to_string(size) + " bytes, past the " + std::to_string(limit.bytes) +
+                                      " bytes " + limit.kind + " may have; not read");
+    };
     // Straight into the string, sized from the file with a byte to spare for the read that
-    // finds its end; a file still being written grows it.
+    // finds its end; a file still being written grows it, up to the limit.
     std::string text;
     struct stat info {};
-    const std::size_t expected = ::fstat(fd, &info) == 0 && info.st_size > 0 ? std::size_t(info.st_size) + 1 : 4096;
+    const bool sized = ::fstat(fd, &info) == 0 && info.st_size > 0;
+    if (sized && std::uintmax_t(info.st_size) > limit.bytes) {
+        ::close(fd);
+        tooLarge(std::uintmax_t(info.st_size), false);
+        return std::nullopt;
+    }
+    const std::size_t expected = sized ? std::size_t(info.st_size) + 1 : 4096;
     text.reserve(expected + kReadSlack);
     text.resize(expected);
     std::size_t used = 0;
     bool failed = false;
     while (true) {
-        if (used == text.size()) text.resize(text.size() * 2);
+        if (used > limit.bytes) {
+            ::close(fd);
+            tooLarge(limit.bytes, true);
+            return std::nullopt;
+        }
+        if (used == text.size()) text.resize(std::min<std::size_t>(text.size() * 2, limit.bytes + 1));
         const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
@@ -121,8 +153,18 @@ std::optional<std::string> Resources::ReadFile(const fs::path& file) const {
     return text;
 }
 
-std::optional<std::string> Resources::LoadText(const std::string& path) {
-    return ReadFile(Locate(path, {".txt", ".json", "", ".bytes"}));
+std::optional<std::string> Resources::LoadText(const std::string& path, const platform::FileLimit& limit) {
+    return ReadFile(Locate(path, TextExtensions()), limit);
+}
+
+const std::vector<std::string>& Resources::TextExtensions() {
+    static const std::vector<std::string> extensions{".txt", ".json", "", ".bytes"};
+    return extensions;
+}
+
+const std::vector<std::string>& Resources::PictureExtensions() {
+    static const std::vector<std::string> extensions{".png", ".jpg", ".jpeg", ""};
+    return extensions;
 }
 
 // The names in a folder, listed once: pictures look for their smaller copies beside them.
@@ -160,8 +202,18 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(const std::string& path) {
     if (auto it = sprites_.find(path); it != sprites_.end())
         if (auto live = it->second.lock()) return live;
     fs::path folder;
-    fs::path file = Locate(path, {".png", ".jpg", ".jpeg", ""}, &folder);
+    fs::path file = Locate(path, PictureExtensions(), &folder);
     if (file.empty() || !images_) return nullptr;
+    std::error_code ec;
+    if (const auto bytes = fs::file_size(file, ec); !ec && bytes > platform::limits::kPicture.bytes) {
+        ReportOnce(file.string(), std::to_string(bytes) + " bytes, past the " + std::to_string(platform::limits::kPicture.bytes) + " bytes " +
+                                      platform::limits::kPicture.kind + " may have; not shown");
+        return nullptr;
+    }
+    if (const platform::PictureCheck check = platform::CheckPictureFile(file.string()); !check.header) {
+        ReportOnce(file.string(), check.problem + "; not shown");
+        return nullptr;
+    }
     auto size = images_->ReadSize(file.string());
     if (!size) return nullptr;
     auto sprite = std::make_shared<const Sprite>(Sprite{path, file.string(), size->first, size->second, RenditionsOf(folder, file, size->first)});
@@ -171,7 +223,7 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(const std::string& path) {
 
 std::shared_ptr<const nlohmann::json> Resources::LoadTemplate(const std::string& path) {
     if (auto it = templates_.find(path); it != templates_.end()) return it->second;
-    auto text = ReadFile(Locate(path, {".json"}));
+    auto text = ReadFile(Locate(path, {".json"}), platform::limits::kTemplate);
     if (!text) return nullptr;
     auto tree = std::make_shared<const nlohmann::json>(ParseJson(*text, Locate(path, {".json"}).string()));
     templates_[path] = tree;

@@ -2,7 +2,9 @@
 // Content loaded by path without extension below Resources/: texts, sprites and templates.
 // Content folders are searched in order (a --data folder first, then the shipped data), so a
 // content author's file replaces the shipped one of the same path. A path that would leave
-// the resource root is refused; a missing resource gives nothing, without a message.
+// the resource root is refused; a missing resource gives nothing, without a message. A file that
+// is there but cannot be taken (past its kind's size limit, a link out of its content folder, a
+// picture that is no picture) gives nothing too, with one line in the log naming it.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/content_limits.h"
 #include "platform/image_codec.h"
 #include "platform/renderer.h"
 
@@ -29,7 +32,8 @@ public:
     // `roots` are content folders holding Resources/, StreamingAssets/ and Scenes/.
     Resources(std::vector<std::filesystem::path> roots, platform::ImageCodec* images);
 
-    std::optional<std::string> LoadText(const std::string& path);
+    // A text resource of the kind `limit` names (a level file, a language table, ...).
+    std::optional<std::string> LoadText(const std::string& path, const platform::FileLimit& limit);
     std::shared_ptr<const Sprite> LoadSprite(const std::string& path);
     // A template's JSON tree (parsed once, then cached); nullptr when missing, JsonError when broken.
     std::shared_ptr<const nlohmann::json> LoadTemplate(const std::string& path);
@@ -40,7 +44,11 @@ public:
 
     // A file below another content folder ("StreamingAssets", "Scenes"), exact name.
     std::filesystem::path LocateIn(const std::string& folder, const std::string& name) const;
-    std::optional<std::string> ReadFile(const std::filesystem::path& file) const;
+    // The one way content files are read: a file past `limit` is not read, and said so.
+    std::optional<std::string> ReadFile(const std::filesystem::path& file, const platform::FileLimit& limit) const;
+    // The extensions a text resource and a picture resource are looked up with.
+    static const std::vector<std::string>& TextExtensions();
+    static const std::vector<std::string>& PictureExtensions();
 
     // True when a relative path stays below its root: no "..", no absolute path, no NUL, no
     // backslash, no empty name.
@@ -50,6 +58,7 @@ public:
 
 private:
     bool Found(const std::filesystem::path& folder, const std::filesystem::path& file) const;
+    void ReportOnce(const std::string& file, const std::string& problem) const;
     const std::string* RealFolder(const std::filesystem::path& folder) const;
     std::shared_ptr<const platform::PictureRenditions> RenditionsOf(const std::filesystem::path& folder, const std::filesystem::path& file,
                                                                     int width);

@@ -57,15 +57,18 @@ GameObject* Scene::FindByPath(std::string_view path) const {
     return nullptr;
 }
 
+bool Scene::ByExecutionOrder::operator()(const Component* a, const Component* b) const {
+    return a->executionOrder < b->executionOrder || (a->executionOrder == b->executionOrder && a->sequence < b->sequence);
+}
+
 void Scene::OnComponentAdded(Component& c) {
     c.sequence = nextSequence_++;
-    int order = c.componentClass().order();
-    auto pos = std::upper_bound(ordered_.begin(), ordered_.end(), &c, [order](Component* a, Component* b) {
-        int ob = b->componentClass().order();
-        return order < ob || (order == ob && a->sequence < b->sequence);
-    });
-    ordered_.insert(pos, &c);
-    if (!loading_ && c.gameObject().activeInHierarchy()) Wake(c);
+    c.executionOrder = c.componentClass().order();
+    ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), &c, ByExecutionOrder{}), &c);
+    if (loading_)
+        pendingWake_.insert(&c);
+    else if (c.gameObject().activeInHierarchy())
+        Wake(c);
 }
 
 void Scene::Wake(Component& c) {
@@ -74,9 +77,15 @@ void Scene::Wake(Component& c) {
     engine_.Guard("Awake", [&] { c.Awake(); });
 }
 
+// One at a time from the front: a wake that loads more (a template copied in its Awake) wakes
+// those and the rest of this batch in the same order, as if the two had been one batch.
+// Components on inactive objects leave the batch; activating their object wakes them.
 void Scene::WakePending() {
-    for (Component* c : Snapshot())
+    while (!pendingWake_.empty()) {
+        Component* c = *pendingWake_.begin();
+        pendingWake_.erase(pendingWake_.begin());
         if (!c->awoken && !c->destroyed && c->gameObject().activeInHierarchy()) Wake(*c);
+    }
 }
 
 void Scene::EndLoading() {
@@ -125,6 +134,7 @@ void Scene::FlushDestroyed() {
     for (Component* c : components) engine_.Guard("OnDestroy", [&] { c->OnDestroy(); });
     for (Component* c : components) {
         engine_.scheduler().Forget(*c);
+        pendingWake_.erase(c);
         ordered_.erase(std::remove(ordered_.begin(), ordered_.end(), c), ordered_.end());
     }
     // Components destroyed on their own leave their object; destroyed objects go whole.

@@ -2,6 +2,7 @@
 // The scene owns every object. It keeps the components in execution order, wakes and starts
 // them, runs their Update, and removes what was destroyed at the end of the frame.
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,12 @@ private:
     std::vector<Component*> ordered_;  // by (class order, creation order)
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponents_;
+    // Components added while loading, not yet woken, in execution order: waking after a load
+    // looks at these only, not at the whole scene.
+    struct ByExecutionOrder {
+        bool operator()(const Component* a, const Component* b) const;
+    };
+    std::set<Component*, ByExecutionOrder> pendingWake_;
     int loading_ = 0;
     unsigned long nextSequence_ = 1;
 };

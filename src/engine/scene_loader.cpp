@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/load_context.h"
+#include "platform/content_limits.h"
 
 namespace engine {
 
@@ -40,6 +41,10 @@ public:
                 ReadProperty(node["name"], name, ctx_);
                 ctx_.Pop();
             }
+            // Templates that copy templates multiply: a few lines of content can ask for millions.
+            if (++made_ > platform::limits::kObjectsPerCopy)
+                ctx_.Fail("more than " + std::to_string(platform::limits::kObjectsPerCopy) +
+                          " objects in one copy (templates within templates multiply)");
             o = parent ? parent->AddChild(name) : engine_.scene().CreateRoot(name);
         }
         if (!ctx_.root) ctx_.root = o;
@@ -133,6 +138,7 @@ private:
     }
 
     Engine& engine_;
+    std::size_t made_ = 0;
     LoadContext& ctx_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// Services of the machine the game runs on: addresses opened, quitting, the system language.
+// Services of the machine the game runs on: addresses opened, texts shared, quitting, the
+// system language.
 #include <string>
 
 namespace platform {
@@ -9,6 +10,10 @@ public:
     virtual ~Host() = default;
     // Hands a web or store address to the system (a browser, the store app).
     virtual void OpenUrl(const std::string& url) = 0;
+    // Offers a text to the machine's own sharing, where the game has no Java activity to share
+    // through: a desktop puts it on the clipboard; a browser opens its share sheet where it has
+    // one, else uses the clipboard. True when the text went to the clipboard, so the game can say so.
+    virtual bool Share(const std::string& text) = 0;
     // Asks the application to end after the current frame.
     virtual void Quit() = 0;
     // "Chinese", "ChineseSimplified", "ChineseTraditional", "English", "Japanese", "Russian", or another word.

@@ -47,6 +47,9 @@ struct DrawItem {
     float fontSize = 24;
     TextAlign align = TextAlign::UpperLeft;
     bool wrap = true;
+    // Text: shrinks to fit the rectangle down to `minFontSize` (layout units), by FitFontSize
+    // (text_fit.h); 0: drawn at `fontSize` whatever its size.
+    float minFontSize = 0;
     bool operator==(const DrawItem&) const = default;
 };
 

@@ -1,15 +1,30 @@
 #pragma once
 // The persistent key-value store of integers and strings that holds the player's progress.
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
 namespace platform {
 
 using StoredValue = std::variant<int, std::string>;
+using StoredValues = std::map<std::string, StoredValue>;
+
+// What the game tells the player about their saved progress, each at most once in a run.
+enum class SaveNotice {
+    NotKept,     // what is played now cannot be saved (a read-only or unusable save)
+    FoundAhead,  // the save holds progress further on than this game's (another game played on)
+};
 
 class SettingsStore {
 public:
+    // Decides, inside a commit's transaction, what the commit writes: `stored` is what the file
+    // holds at that moment, `writes` what the game wrote since the last commit, which the rule
+    // may change. `changedBehind` is true when the file holds what this game did not put there
+    // (another game saved, or the file could not be read when the game started).
+    using MergeRule = std::function<void(const StoredValues& stored, bool changedBehind, StoredValues& writes)>;
+
     virtual ~SettingsStore() = default;
 
     // 0 / "" when the key is absent or holds the other type.
@@ -26,7 +41,24 @@ public:
     virtual void Commit() = 0;
 
     // Everything as it would be read now (pending writes included).
-    virtual std::map<std::string, StoredValue> All() const = 0;
+    virtual StoredValues All() const = 0;
+
+    // The defaults below suit a store that no other program shares and that never fails.
+
+    // The game's rule for meeting a file that changed behind its back.
+    virtual void SetMergeRule(MergeRule) {}
+    // False while what the game writes does not reach the file (it is read-only, could not be
+    // opened, or the last commit failed): the game plays on from memory.
+    virtual bool WritesKept() const { return true; }
+    // Counts the times what the game reads changed by what the file held after the start: a
+    // save that could be read only later, or another game's save met at a commit. Read it
+    // before writing: the game's own writes read back at once over what the file brought.
+    virtual int FileChanges() const { return 0; }
+    // True the first time it is asked for a notice while the store lives, false after.
+    bool FirstTime(SaveNotice notice) { return told_.insert(notice).second; }
+
+private:
+    std::set<SaveNotice> told_;
 };
 
 }  // namespace platform

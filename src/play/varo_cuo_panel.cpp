@@ -1,5 +1,7 @@
 #include "play/varo_cuo_panel.h"
 
+#include "content/game_labels.h"
+#include "core/player_notices.h"
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
@@ -65,7 +67,8 @@ static void ShowAnswer() {
 
 // The event goes out at the press, whether or not the video is then watched.
 void VaroCuoPanel::OnShowAdsBtn() {
-    if (auto* ads = Ads()) ads->ShowRewardVideo(ShowAnswer);
+    // A video closed before its end gives no answer: the player is told why.
+    if (auto* ads = Ads()) ads->ShowRewardVideo(ShowAnswer, [] { ToastFromTable(labels::kToastVideoEarly); });
     AnalyticsEvent(engine(), "OpenAnswer", {{"OpenAnswer", "OpenAnswer"}});
 }
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/game_labels.h"
+#include "core/player_notices.h"
 #include "core/person_data.h"
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
@@ -51,7 +53,16 @@ void VaroReSultPanel::OnListBtn() {
     Hide();
 }
 
-void VaroReSultPanel::OnShareBtn() { UIGameManager::Instance().Share(); }
+// "I solved <the question's name> in Pinpoint", with the game's store page. A name written on
+// two lines (in two languages) is shared on one, its lines apart by " / ".
+void VaroReSultPanel::OnShareBtn() {
+    UIGameManager& m = UIGameManager::Instance();
+    std::string name = m.currentSection->sectionName;
+    for (std::size_t at; (at = name.find('\n')) != std::string::npos;) name.replace(at, 1, " / ");
+    std::string line = TableText(labels::kShareSolved);
+    if (auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, name);
+    m.ShareText(line);
+}
 
 void VaroReSultPanel::OnNextBtn() {
     UIGameManager& m = UIGameManager::Instance();

@@ -45,6 +45,7 @@ constexpr ActivityMethod kMethods[] = {
     {"OkFKInformation", "", A::Accept},
     {"CloseFkInformation", "", A::Accept},
     {"makeToast", "s", A::Toast},
+    {"Share", "s", A::Share},
 };
 
 }  // namespace

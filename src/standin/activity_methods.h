@@ -25,6 +25,7 @@ enum class ActivityAction {
     RectOff,
     Interstitial,
     RewardVideo,
+    Share,  // the share sheet: on a desktop the text goes to the clipboard, and a toast says so
 };
 
 // "s" for a string argument, "i" for an integer, one letter each: ("Init", "sssss").

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "standin/activity_methods.h"
+#include "engine/engine.h"
+#include "platform/host.h"
 #include "standin/standin_screen.h"
 
 namespace standin {
@@ -13,11 +15,11 @@ static JavaRef NewHandle() { return JavaRef(std::make_shared<int>(0)); }
 
 static bool Same(const JavaRef& a, const JavaRef& b) { return a && a.get() == b.get(); }
 
-StandinActivity::StandinActivity(engine::Engine& engine)
-    : engine_(engine), playerClass_(NewHandle()), csjClass_(NewHandle()), activity_(NewHandle()) {}
+StandinActivity::StandinActivity(engine::Engine& engine, std::function<std::optional<std::string>(const std::string&)> labels)
+    : engine_(engine), playerClass_(NewHandle()), csjClass_(NewHandle()), activity_(NewHandle()), labels_(std::move(labels)) {}
 
 StandinActivity::~StandinActivity() {
-    if (screen_) screen_->onGone = screen_->onRewardWatched = nullptr;
+    if (screen_) screen_->onGone = screen_->onRewardWatched = screen_->onRewardClosedEarly = nullptr;
 }
 
 JavaRef StandinActivity::FindClass(const std::string& className) {
@@ -44,9 +46,10 @@ void StandinActivity::CallVoidMethod(const JavaRef& obj, const std::string& meth
     switch (FindActivityMethod(method, args)) {
         case ActivityAction::Accept: break;
         case ActivityAction::RewardTarget: AddRewardTarget(text()); break;
-        case ActivityAction::Toast:
-            toasts_.push_back(text());
-            Screen().ShowToast(text());
+        case ActivityAction::Toast: ShowToast(text()); break;
+        case ActivityAction::Share:
+            // A machine that shows a share sheet of its own needs no word about a clipboard.
+            if (engine_.host().Share(text())) ShowToast(kSharedToast);
             break;
         case ActivityAction::BannerOn: Screen().ShowBanner(true); break;
         case ActivityAction::BannerOff: Screen().ShowBanner(false); break;
@@ -67,7 +70,7 @@ std::vector<JavaMessage> StandinActivity::TakeMessages() {
 std::vector<std::string> StandinActivity::TakeToasts() { return std::exchange(toasts_, {}); }
 
 void StandinActivity::FinishRewardVideo() {
-    if (screen_ && screen_->rewardVideoShowing()) screen_->CloseRewardVideo();
+    if (screen_ && screen_->rewardVideoShowing()) screen_->EndRewardVideo();
     SendReward();
 }
 
@@ -75,7 +78,10 @@ StandinScreen& StandinActivity::Screen() {
     if (!screen_) {
         screen_ = &StandinScreen::Create(engine_);
         screen_->onRewardWatched = [this] { SendReward(); };
+        screen_->onRewardClosedEarly = [this] { Send(kClosedEarlyMessage); };
         screen_->onGone = [this] { screen_ = nullptr; };
+        screen_->labels = labels_;
+        screen_->Translate();
     }
     return *screen_;
 }
@@ -84,8 +90,15 @@ void StandinActivity::AddRewardTarget(const std::string& name) {
     if (std::find(rewardTargets_.begin(), rewardTargets_.end(), name) == rewardTargets_.end()) rewardTargets_.push_back(name);
 }
 
-void StandinActivity::SendReward() {
-    for (auto& name : rewardTargets_) messages_.push_back({name, kRewardMessage, ""});
+void StandinActivity::SendReward() { Send(kRewardMessage); }
+
+void StandinActivity::Send(const char* message) {
+    for (auto& name : rewardTargets_) messages_.push_back({name, message, ""});
+}
+
+void StandinActivity::ShowToast(const std::string& text) {
+    toasts_.push_back(text);
+    Screen().ShowToast(text);
 }
 
 }  // namespace standin

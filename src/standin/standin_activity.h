@@ -6,10 +6,14 @@
 // activity's methods fails as on the phone). It shows toasts and placeholder ads on screen,
 // and when a rewarded video is watched to its end it sends TestBackCall to every object name
 // it was given ("GetInstance", "InitRward", "Init_VRewardVideo"). Closing the video early sends
-// nothing. The session records the calls (RecordingJavaBridge).
+// only RewardClosedEarly, so that the game can tell the player. "Share" hands its text to the
+// host's sharing (a desktop's clipboard) and toasts when it went to the clipboard. The session records the calls
+// (RecordingJavaBridge).
 //
 // It draws into the engine's scene, so it must be made after the engine and destroyed after
 // the engine's scene is gone.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +36,11 @@ public:
     static constexpr const char* kPlayerActivityField = "currentActivity";
     static constexpr const char* kCsjClass = "com.tolvane.csjad.MainActivity";
     static constexpr const char* kRewardMessage = "TestBackCall";
+    static constexpr const char* kClosedEarlyMessage = "RewardClosedEarly";
+    static constexpr const char* kSharedToast = "Copied to the clipboard";
 
-    explicit StandinActivity(engine::Engine& engine);
+    // `labels`: the text of a language table's key in the current language (standin_screen.h).
+    explicit StandinActivity(engine::Engine& engine, std::function<std::optional<std::string>(const std::string&)> labels = {});
     ~StandinActivity() override;
 
     JavaRef FindClass(const std::string& className) override;
@@ -52,10 +59,13 @@ private:
     StandinScreen& Screen();
     void AddRewardTarget(const std::string& name);
     void SendReward();
+    void Send(const char* message);
+    void ShowToast(const std::string& text);
 
     engine::Engine& engine_;
     JavaRef playerClass_, csjClass_, activity_;
     StandinScreen* screen_ = nullptr;  // made on first use
+    std::function<std::optional<std::string>(const std::string&)> labels_;
     std::vector<std::string> rewardTargets_;
     std::vector<JavaMessage> messages_;
     std::vector<std::string> toasts_;

@@ -2,7 +2,7 @@
 
 namespace standin {
 
-// Every part starts hidden. The banner strip and the rectangle let taps through to the game,
+// Every part starts hidden; its labels, in the player's language, shrink to fit. The banner strip and the rectangle let taps through to the game,
 // as the game's own buttons lie below them; the interstitial and the video take the whole
 // screen and only their close buttons answer.
 static const char* kLayout = R"({
@@ -15,13 +15,13 @@ static const char* kLayout = R"({
      "components": [{"type": "Image", "color": "#2f5d8ae0", "raycastTarget": false}],
      "children": [
        {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-        "components": [{"type": "Text", "text": "Banner ad", "fontSize": 30, "alignment": "MiddleCenter"}]}]},
+        "components": [{"type": "Text", "text": "Banner ad", "fontSize": 30, "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 16}]}]},
     {"name": "Rect", "active": false,
      "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [0, -200], "sizeDelta": [600, 500]},
      "components": [{"type": "Image", "color": "#2f5d8ae0", "raycastTarget": false}],
      "children": [
        {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-        "components": [{"type": "Text", "text": "Rectangle ad", "fontSize": 36, "alignment": "MiddleCenter"}]}]},
+        "components": [{"type": "Text", "text": "Rectangle ad", "fontSize": 36, "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 16}]}]},
     {"name": "Interstitial", "active": false,
      "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
      "components": [{"type": "Image", "color": "#000000b0"}],
@@ -30,35 +30,35 @@ static const char* kLayout = R"({
         "components": [{"type": "Image", "color": "#3c6e91"}],
         "children": [
           {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-           "components": [{"type": "Text", "text": "Interstitial ad", "fontSize": 40, "alignment": "MiddleCenter"}]},
+           "components": [{"type": "Text", "text": "Interstitial ad", "fontSize": 40, "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 16}]},
           {"name": "CloseBtn",
            "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-16, -16], "sizeDelta": [120, 64]},
            "components": [{"type": "Image", "color": "#1b1b1b"},
                           {"type": "Button", "onClick": [{"target": "~/", "method": "CloseInterstitial"}]}],
            "children": [
              {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-              "components": [{"type": "Text", "text": "Close", "fontSize": 28, "alignment": "MiddleCenter"}]}]}]}]},
+              "components": [{"type": "Text", "text": "Close", "fontSize": 28, "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 16}]}]}]}]},
     {"name": "RewardVideo", "active": false,
      "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
      "components": [{"type": "Image", "color": "#101418"}],
      "children": [
        {"name": "Title", "rect": {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "anchoredPosition": [0, 80], "sizeDelta": [0, 80]},
-        "components": [{"type": "Text", "text": "Rewarded video", "fontSize": 44, "alignment": "MiddleCenter"}]},
+        "components": [{"type": "Text", "text": "Rewarded video", "fontSize": 44, "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 16}]},
        {"name": "Countdown", "rect": {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "anchoredPosition": [0, -40], "sizeDelta": [0, 140]},
-        "components": [{"type": "Text", "text": "", "fontSize": 120, "alignment": "MiddleCenter"}]},
+        "components": [{"type": "Text", "text": "", "fontSize": 120, "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 16}]},
        {"name": "CloseBtn",
         "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-24, -24], "sizeDelta": [120, 64]},
         "components": [{"type": "Image", "color": "#3a3a3a"},
                        {"type": "Button", "onClick": [{"target": "~/", "method": "CloseRewardVideo"}]}],
         "children": [
           {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-           "components": [{"type": "Text", "text": "Close", "fontSize": 28, "alignment": "MiddleCenter"}]}]}]},
+           "components": [{"type": "Text", "text": "Close", "fontSize": 28, "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 16}]}]}]},
     {"name": "Toast", "active": false,
      "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 180], "sizeDelta": [520, 72]},
      "components": [{"type": "Image", "color": "#000000c8", "raycastTarget": false}],
      "children": [
        {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-24, 0]},
-        "components": [{"type": "Text", "text": "", "fontSize": 28, "alignment": "MiddleCenter"}]}]}
+        "components": [{"type": "Text", "text": "", "fontSize": 28, "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 16}]}]}
   ]
 })";
 

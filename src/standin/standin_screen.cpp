@@ -6,10 +6,12 @@
 
 #include "engine/class_registry.h"
 #include "engine/engine.h"
+#include "engine/execution_order.h"
 #include "engine/game_object.h"
 #include "engine/scene_loader.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "content/game_labels.h"
 #include "standin/standin_layout.h"
 
 namespace standin {
@@ -31,18 +33,58 @@ engine::GameObject& StandinScreen::Part(const char* path) const {
     return *part;
 }
 
-void StandinScreen::ShowBanner(bool on) { Part("Banner").SetActive(on); }
-void StandinScreen::ShowRect(bool on) { Part("Rect").SetActive(on); }
-void StandinScreen::ShowInterstitial() { Part("Interstitial").SetActive(true); }
+namespace {
+struct PartLabel {
+    const char* path;
+    const char* key;
+};
+constexpr PartLabel kPartLabels[] = {
+    {"Banner/Label", labels::kStandinBanner},
+    {"Rect/Label", labels::kStandinRect},
+    {"Interstitial/Panel/Label", labels::kStandinInterstitial},
+    {"Interstitial/Panel/CloseBtn/Label", labels::kStandinClose},
+    {"RewardVideo/Title", labels::kStandinVideo},
+    {"RewardVideo/CloseBtn/Label", labels::kStandinClose},
+};
+}  // namespace
+
+void StandinScreen::Translate() {
+    if (!labels) return;
+    for (const PartLabel& p : kPartLabels)
+        if (auto text = labels(p.key)) Part(p.path).GetComponent<engine::Text>()->SetText(*text);
+}
+
+void StandinScreen::ShowBanner(bool on) {
+    Translate();
+    Part("Banner").SetActive(on);
+}
+
+void StandinScreen::ShowRect(bool on) {
+    Translate();
+    Part("Rect").SetActive(on);
+}
+
+void StandinScreen::ShowInterstitial() {
+    Translate();
+    Part("Interstitial").SetActive(true);
+}
+
 void StandinScreen::CloseInterstitial() { Part("Interstitial").SetActive(false); }
 
 void StandinScreen::ShowRewardVideo() {
     videoEnds_ = engine().time() + kRewardSeconds;
+    Translate();
     Part("RewardVideo").SetActive(true);
     ShowCountdown();
 }
 
 void StandinScreen::CloseRewardVideo() {
+    if (!rewardVideoShowing()) return;
+    EndRewardVideo();
+    if (onRewardClosedEarly) onRewardClosedEarly();
+}
+
+void StandinScreen::EndRewardVideo() {
     videoEnds_ = -1;
     Part("RewardVideo").SetActive(false);
 }
@@ -51,7 +93,11 @@ bool StandinScreen::rewardVideoShowing() const { return videoEnds_ >= 0; }
 
 void StandinScreen::ShowCountdown() {
     int left = std::max(0, int(std::ceil(videoEnds_ - engine().time() - kTimeSlack)));
-    Part("RewardVideo/Countdown").GetComponent<engine::Text>()->SetText(std::to_string(left));
+    std::string text = "{0}";  // the seconds alone, without a table
+    if (labels)
+        if (auto format = labels(labels::kStandinCountdown)) text = *format;
+    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(left));
+    Part("RewardVideo/Countdown").GetComponent<engine::Text>()->SetText(text);
 }
 
 void StandinScreen::ShowToast(const std::string& text) {
@@ -68,6 +114,8 @@ void StandinScreen::KeepOnTop() {
 }
 
 void StandinScreen::Update() {
+    if (rewardVideoShowing() && engine().input().UseKeyDown("back")) CloseRewardVideo();
+    if (Part("Interstitial").activeSelf() && engine().input().UseKeyDown("back")) CloseInterstitial();
     double now = engine().time() + kTimeSlack;
     if (toastEnds_ >= 0 && now >= toastEnds_) {
         toastEnds_ = -1;
@@ -78,7 +126,7 @@ void StandinScreen::Update() {
         ShowCountdown();
         return;
     }
-    CloseRewardVideo();
+    EndRewardVideo();
     if (onRewardWatched) onRewardWatched();
 }
 
@@ -89,6 +137,7 @@ void StandinScreen::OnDestroy() {
 }
 
 static const bool registered = engine::Register<StandinScreen>("StandinScreen")
+                                   .Order(engine::order::Overlay)
                                    .Method("CloseInterstitial", &StandinScreen::CloseInterstitial)
                                    .Method("CloseRewardVideo", &StandinScreen::CloseRewardVideo)
                                    .Done();

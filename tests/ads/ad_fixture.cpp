@@ -1,6 +1,7 @@
 #include "ad_fixture.h"
 
 #include "app/state_report.h"
+#include "content/localization_manager.h"
 #include "engine/log.h"
 #include "support/ad_bridges.h"
 
@@ -33,6 +34,9 @@ std::string AdScene::Json() const {
 void AdFixture::SetUp() {
     engine::Log::Get().TakeInfo();
     engine::Log::Get().TakeErrors();
+    // These scenes have no game manager to choose a language table; one an earlier test of the
+    // process read would speak for them (the bridges' toast).
+    LocalizationManager::GetInstance().dic.clear();
 }
 
 void AdFixture::Open(const AdScene& scene, bool activity) { Open(scene.Json(), activity); }

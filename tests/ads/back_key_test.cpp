@@ -55,11 +55,16 @@ INSTANTIATE_TEST_SUITE_P(BothBridges, BackKey, ::testing::Combine(::testing::Val
                              return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_Gdt" : "_Csj");
                          });
 
-TEST_F(AdFixture, WithBothBridgesEachShowsItsToast) {
+// The two bridges share the press and its window: one toast, and the second press quits.
+TEST_F(AdFixture, WithBothBridgesOnePressGivesOneToast) {
     Open();
     SettleStartUp();
     s->Key("back");
-    EXPECT_EQ(Take().toasts, Lines(2, kToast));
+    EXPECT_EQ(Take().toasts, Lines(1, kToast));
+    EXPECT_FALSE(s->quit());
+    s->Frames(30);
+    s->Key("back");
+    EXPECT_TRUE(s->quit());
 }
 
 }  // namespace

@@ -34,4 +34,15 @@ TEST(CommandLine, ThePlayersSaveFolderIsPerUser) {
     else unsetenv("XDG_DATA_HOME");
 }
 
+TEST(CommandLine, TheAuthorMode) {
+    app::CommandLine c = app::ParseCommandLine({"author", "mine", "--check", "--sheets", "out"});
+    EXPECT_EQ(c.mode, app::CommandLine::Mode::Author);
+    EXPECT_EQ(c.authorDir, std::filesystem::path("mine"));
+    EXPECT_TRUE(c.authorCheck);
+    EXPECT_EQ(c.sheets, std::filesystem::path("out"));
+    EXPECT_EQ(app::ParseCommandLine({"author", "mine", "--script", "-"}).script, "-");
+    EXPECT_THROW(app::ParseCommandLine({"--check"}), std::invalid_argument);
+    EXPECT_THROW(app::ParseCommandLine({"author"}), std::invalid_argument);
+}
+
 }  // namespace

@@ -1,14 +1,23 @@
 // The content checker finds each kind of broken content and names its file and place.
 #include <gtest/gtest.h>
 
+#include "app/command_line.h"
 #include "content/check/content_check.h"
+#include "content/game_labels.h"
 #include "support/content_folder.h"
 
 namespace {
 
 std::string Section(int id, int x = 0, int y = 0, const char* image = "A1") {
-    return R"({"sectionId": )" + std::to_string(id) + R"(, "answer_x": )" + std::to_string(x) + R"(, "answer_y": )" +
+    return R"({"sectionId": )" + std::to_string(id) + R"(, "sectionName": "N", "question": "Q", "hint": "H", "answer": "A", "answer_x": )" + std::to_string(x) + R"(, "answer_y": )" +
            std::to_string(y) + R"(, "answer_w": 400, "answer_h": 300, "answer_image": ")" + image + R"(.png"})";
+}
+
+// A language table: the fixture scene's one label, the keys the game reads itself, and `more`.
+std::string Table(const std::string& startButton, const std::string& more = "") {
+    std::string text = "start_button=" + startButton + "\n";
+    for (const char* key : labels::kAll) text += std::string(key) + "=" + startButton + " " + key + "\n";
+    return text + more;
 }
 
 class ContentCheck : public ::testing::Test {
@@ -17,9 +26,9 @@ protected:
         folder.Write("Scenes/Main.json", R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
           "children": [{"name": "Label", "rect": {}, "components": [{"type": "Text", "text": "start_button"}, {"type": "LocalizationText"}]}]}]})");
         for (const char* t : {"Prefab/Stage", "Prefab/Section", "Prefab/Question"}) folder.Write(std::string("Resources/") + t + ".json", R"({"name": "T"})");
-        for (const char* t : {"Chinese.txt", "English.txt"}) folder.Write(std::string("Resources/") + t, "start_button=Start\n");
-        for (const char* t : {"Chinese", "English", "Japanese.txt", "Russian.txt"}) folder.Write(std::string("StreamingAssets/") + t, "start_button=Start\n");
-        folder.Write("Resources/Japanese.txt", "start_button=スタート\nbroken line\n");
+        for (const char* t : {"Chinese.txt", "English.txt"}) folder.Write(std::string("Resources/") + t, Table("Start"));
+        for (const char* t : {"Chinese", "English", "Japanese.txt", "Russian.txt"}) folder.Write(std::string("StreamingAssets/") + t, Table("Start"));
+        folder.Write("Resources/Japanese.txt", Table("スタート", "broken line\n"));
         folder.Write("Resources/Russian.txt", "other=Другое\n");
         for (const char* p : {"Texture/case/0", "Texture/stage/title_0", "Texture/Image/illust/S1", "Texture/Image/answer/A1"})
             folder.WritePicture(std::string("Resources/") + p + ".png", 4, 4);
@@ -39,10 +48,10 @@ protected:
 
 TEST_F(ContentCheck, CleanContentPasses) {
     folder.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 1, "stage": [{"stageId": 1, "CnStagePath": "Json/L1", "sectionNum": 1}]})");
-    folder.Write("Resources/Json/L1.json", R"({"stage": [{"stageId": 1, "illust": "S1.png", "section": [)" + Section(1) + "," + Section(2) + "," +
+    folder.Write("Resources/Json/L1.json", R"({"stage": [{"stageId": 1, "stageName": "S", "illust": "S1.png", "section": [)" + Section(1) + "," + Section(2) + "," +
                                              Section(3) + "," + Section(4, 300, -400) + "]}]}");
-    folder.Write("Resources/Japanese.txt", "start_button=スタート\n");
-    folder.Write("Resources/Russian.txt", "start_button=Старт\r\n");
+    folder.Write("Resources/Japanese.txt", Table("スタート"));
+    folder.Write("Resources/Russian.txt", "start_button=Старт\r\n" + Table("Старт").substr(Table("Старт").find('\n') + 1));
     auto problems = Problems();
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
@@ -72,7 +81,7 @@ TEST_F(ContentCheck, EveryKindOfProblemIsNamedWithItsPlace) {
         {"stageId": 1, "illust": "S1.png", "section": [)" + Section(1) + "," + Section(3) + "," + Section(2, 301, 0) + "," + Section(4, 0, 0, "Nope") + R"(]},
         {"stageId": 1, "illust": "Gone", "section": [)" + Section(1) + "]}]}");
     auto p = Problems();
-    const char* expected[] = {
+    const std::string expected[] = {
         "Json/StageNum/StageConfig: /stage: stageNum is 3 but there are only 2 entries",
         "Json/StageNum/StageConfig: /stage/1/stageId: entry 2 has stageId 1",
         "Json/StageNum/StageConfig: /stage/1: no picture \"Texture/case/1\"",
@@ -83,19 +92,76 @@ TEST_F(ContentCheck, EveryKindOfProblemIsNamedWithItsPlace) {
         "Json/L1: /stage/1/stageId: stage id 1 appears twice",
         "Json/L1: /stage/1/illust: no picture \"Texture/Image/illust/Gone\"",
         "Json/L1: /stage/1/section: a stage has exactly 4 sections, this one 1",
-        "Resources/Japanese.txt: line 2: no \"=\" between a key and its text",
-        "Resources/Russian.txt: no text for the scene's label \"start_button\"",
+        "Resources/Japanese.txt: line " + std::to_string(labels::kAll.size() + 2) + ": no \"=\" between a key and its text",
+        "Resources/Russian.txt: no text for the scene's label \"start_button\", which Resources/Chinese has",
+        "Resources/Russian.txt: no text for the game's label \"back_toast\", which Resources/Chinese has",
     };
-    for (const char* e : expected) EXPECT_TRUE(Has(p, e)) << e << "\nin:\n" << ::testing::PrintToString(p);
+    for (const std::string& e : expected) EXPECT_TRUE(Has(p, e)) << e << "\nin:\n" << ::testing::PrintToString(p);
+}
+
+TEST_F(ContentCheck, AKeyOfOneTableMissingInAnotherAndAKeyNothingReads) {
+    folder.Write("Resources/English.txt", Table("Start", "hint_close=Got it\nleftover=Old\n"));
+    folder.Write("StreamingAssets/English", Table("Start", "hint_close=Got it\nleftover=Old\n"));
+    folder.Write("Resources/Japanese.txt", Table("スタート", "hint_close=わかった\n"));
+    folder.Write("Resources/Russian.txt", Table("Старт"));
+    const auto p = Problems();
+    const std::string hintLine = std::to_string(2 + labels::kAll.size());
+    // The tables of Chinese and English are the resources "Chinese" and "English".
+    const char* const others[] = {"Resources/Chinese", "Resources/Russian.txt", "StreamingAssets/Chinese", "StreamingAssets/Japanese.txt",
+                                  "StreamingAssets/Russian.txt"};
+    for (const char* table : others) {
+        EXPECT_TRUE(Has(p, std::string(table) + ": no \"hint_close\", which Resources/English has")) << table << ::testing::PrintToString(p);
+        EXPECT_TRUE(Has(p, std::string(table) + ": no \"leftover\", which Resources/English has")) << table;
+    }
+    EXPECT_FALSE(Has(p, "Resources/Japanese.txt: no \"hint_close\""));
+    EXPECT_FALSE(Has(p, "StreamingAssets/English: no"));
+    EXPECT_TRUE(Has(p, "Resources/English: line " + hintLine + ": \"hint_close\" is used by no label of the scene and not by the game"));
+    EXPECT_TRUE(Has(p, "Resources/English: line " + std::to_string(3 + labels::kAll.size()) +
+                           ": \"leftover\" is used by no label of the scene and not by the game"));
+    int unused = 0;
+    for (auto& line : p) unused += line.find("is used by no label") != std::string::npos;
+    EXPECT_EQ(unused, 2) << "each key once, in the first table that has it";
+    EXPECT_FALSE(Has(p, "back_toast")) << "the game's own keys are used";
 }
 
 TEST_F(ContentCheck, BrokenJsonAndAMissingIndex) {
     auto p = Problems();
-    EXPECT_TRUE(Has(p, "Json/StageNum/StageConfig: the level index is missing or empty"));
+    EXPECT_TRUE(Has(p, "Json/StageNum/StageConfig: the level index is missing"));
     folder.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 1, "stage": [{"stageId": 1, "CnStagePath": "Json/L1", "sectionNum": 1}]})");
     folder.Write("Resources/Json/L1.json", "{\"stage\": [\n  {\"stageId\": 1,,}]}");
     p = Problems();
     EXPECT_TRUE(Has(p, "Json/L1: line 2, column 17")) << ::testing::PrintToString(p);
+}
+
+// tests/content/bad_languages: one case in four languages over the shipped data, each language's
+// file with differences seeded against the Chinese one, and a second case whose paths are wrong.
+TEST(ContentCheckLanguages, EveryDifferenceOfALanguagesFileIsNamedWithFileAndPlace) {
+    const std::filesystem::path fixture = std::string(PINPOINT_TEST_DIR) + "/content/bad_languages";
+    std::vector<std::string> lines;
+    for (auto& p : app::CheckContent({fixture, app::ShippedData()}))
+        if (p.file != "Scenes/Main.json") lines.push_back(p.Line());  // what the game says while playing it is tested elsewhere
+    const std::vector<std::string> expected = {
+        "Json/Bad/Case_En: /stage/0/section/1: stage 1 section 2: answer point (-145, -300), the Chinese file (-185, -300)",
+        "Json/Bad/Case_En: /stage/0/section/2/question: question is empty",
+        "Json/Bad/Case_En: /stage/0/section/3: no hint",
+        "Json/Bad/Case_Ja: /stage: no stage 1, which the Chinese file has",
+        "Json/Bad/Case_Ja: /stage/0/stageId: stage 2 is not in the Chinese file",
+        "Json/Bad/Case_Ru: /stage/0/section/0: stage 1 section 1: answer size (400, 150), the Chinese file (400, 300)",
+        "Json/Bad/Case_Ru: /stage/0/section/2/sectionId: stage 1: section 3 has id 4, the Chinese file 3",
+        "Json/Bad/Case_Ru: /stage/0/section/3/sectionId: stage 1: section 4 has id 3, the Chinese file 4",
+        "Json/Bad/Case_Ru: /stage/0/stageName: stageName is empty",
+        "Json/Bad/Case_Ru: /stage/0/illust: no picture \"Texture/Image/illust/Stage9_9\"",
+        "Json/StageNum/StageConfig: /stage/1/EnStagePath: no level file \"Json/Bad/Nowhere\"",
+        "Json/StageNum/StageConfig: /stage/1/JaStagePath: not a resource path: \"../Case_Ja\"",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(ContentCheckLanguages, TheShippedCasesAreCleanInEveryLanguage) {
+    auto problems = app::CheckContent({app::ShippedData()});
+    std::vector<std::string> lines;
+    for (auto& p : problems) lines.push_back(p.Line());
+    EXPECT_EQ(lines, std::vector<std::string>());
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(LevelLoading, TheIndexSaysHowManyFilesAndWhereInOrder) {
         {{"A", "B", "C", "D", "E"}, 3, {"C1S1", "C2S1", "C3S1"}, 0},  // the first stageNum entries only
         {{"B", "A"}, 2, {"C2S1", "C1S1"}, 0},                           // by position, not by stageId
         {{"A", "B"}, 4, {"C1S1", "C2S1"}, 1},                           // more than listed: one error line
-        {{"A", "B"}, 0, {}, 0},
+        {{"A", "B"}, 0, {}, 1},                                         // none: said so
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stageNum);
@@ -129,7 +129,10 @@ TEST_F(LevelLoading, MissingEmptyAndBrokenFilesAreSkippedAndTheRestMoveUp) {
     auto errors = Errors();
     ASSERT_GE(errors.size(), 2u);
     EXPECT_EQ(errors[0], "level file \"Json/Case/Gone\" does not exist (case 2 of Json/StageNum/StageConfig)");
-    EXPECT_EQ(errors[1].rfind("Json/Case/Broken: line 2, column 17: ", 0), 0u) << errors[1];
+    EXPECT_EQ(errors[1], "level file \"Json/Case/Empty\" is empty; skipped, so every later case moves up one place (case 3 of Json/StageNum/StageConfig)");
+    ASSERT_GE(errors.size(), 4u);
+    EXPECT_EQ(errors[2].rfind("Json/Case/Broken: line 2, column 17: ", 0), 0u) << errors[2];
+    EXPECT_EQ(errors[3], "level file \"Json/Case/Broken\" is broken; skipped, so every later case moves up one place (case 4 of Json/StageNum/StageConfig)");
     EXPECT_EQ(Manager().GetJsonInfo(2)->stage.at(0)->stageName, "C5S1") << "file ids are positions in the loaded list";
 }
 

@@ -2,7 +2,9 @@
 // one save folder: tests/e2e/demo_part1.txt stops in the middle of case 2, demo_part2.txt starts
 // again where the first run saved, switches the language and plays to the end.
 // tools/e2e/make_demo_script.py writes both scripts and demo_expect.json, the checkpoint that
-// each `state`, `dump` and `text` line of a run must meet, in output order.
+// each `state`, `dump` and `text` line of a run must meet, in output order. The same tool writes
+// one playthrough per language (demo_cn.txt ... demo_ru.txt), read in that language alone, and
+// the next launch after it (demo_languages.json holds their checkpoints).
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -35,9 +37,9 @@ struct Run {
 };
 
 // `pinpoint --headless` on a script over the shipped content, saving into `save`.
-Run Play(const std::string& script, const std::filesystem::path& save) {
+Run Play(const std::string& script, const std::filesystem::path& save, const std::string& system = "English") {
     const std::string errors = (save.parent_path() / "stderr.txt").string();
-    const std::string command = "'" + std::string(PINPOINT_BINARY) + "' --headless --system-language English --script '" +
+    const std::string command = "'" + std::string(PINPOINT_BINARY) + "' --headless --system-language " + system + " --script '" +
                                 kDir + script + "' --save '" + save.string() + "' 2>'" + errors + "'";
     Run run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -120,6 +122,12 @@ void CheckDump(const json& got, const json& want) {
     if (want.contains("text")) {
         EXPECT_EQ(got.value("text", ""), want["text"]);
     }
+    if (want.contains("texts")) {  // the texts of the active children, in order
+        std::vector<std::string> texts;
+        for (const json& child : got["children"])
+            if (child["active"].get<bool>()) texts.push_back(child.value("text", ""));
+        EXPECT_EQ(texts, want["texts"].get<std::vector<std::string>>());
+    }
     if (want.contains("locks")) CheckMarks(got, want["locks"], "LockImage");
     if (want.contains("solved")) CheckMarks(got, want["solved"], "PrefectImage");
 }
@@ -159,6 +167,27 @@ TEST(DemoPlaythrough, PlaysTheShippedCasesToTheEndAcrossARestartAndALanguageSwit
         CheckRun(Play("demo_part2.txt", save), expect["part2"]);
     }
 }
+
+// Each language from the splash to the end panel, then the next launch on the same save folder.
+class LanguagePlaythrough : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LanguagePlaythrough, PlaysEveryCaseInOneLanguageAndTheNextLaunchKeepsIt) {
+    const json runs = ReadJson(kDir + "demo_languages.json")[GetParam()];
+    ASSERT_EQ(runs.size(), 2u);
+    testing_support::ContentFolder folder;
+    SCOPED_TRACE("the scripts and checkpoints come from tools/e2e/make_demo_script.py: rerun it after changing the level files");
+    for (const json& run : runs) {
+        SCOPED_TRACE(run["script"].get<std::string>() + " with the system language " + run["system"].get<std::string>());
+        CheckRun(Play(run["script"], folder.saveDir(), run["system"]), run["checks"]);
+        if (HasFatalFailure()) return;
+    }
+    int answers = 0;
+    for (const json& check : runs[0]["checks"]) answers += check["name"] == "answer text";
+    const json expect = ReadJson(kDir + "demo_expect.json");
+    EXPECT_EQ(answers, expect["questions"].get<int>()) << "every question is read in this language";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguagePlaythrough, ::testing::Values("cn", "en", "ja", "ru"));
 
 // The checkpoints cover what the playthrough promises, so a regenerated script cannot quietly
 // drop a part of it.

@@ -61,8 +61,19 @@ TEST_F(Driver, BadLinesNameTheLineAndStopTheRun) {
         {"\n\ntap-object /Canvas/Nope\n", "t.txt:3: unknown target \"/Canvas/Nope\""},
         {"text /Canvas/Btn\n", "t.txt:1: target \"/Canvas/Btn\" has no text"},
         {"frames -2\n", "t.txt:1: not a frame count"},
+        {"down 1.5 10 10\n", "t.txt:1: not a finger id: \"1.5\""},
+        {"wait 1e39\n", "t.txt:1: a number out of range: \"1e39\""},
+        {"\xef\xbb\xbf" "fly\n", "t.txt:1: unknown command \"fly\""},  // the mark is no part of the command
+        {"frames 1\n\xef\xbb\xbf" "fly\n", "t.txt:2: unknown command \"\xef\xbb\xbf" "fly\""},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.script).rfind(c.error, 0), 0u) << ErrorOf(c.script);
+}
+
+// Below the smallest float, yet a number: a wait far shorter than a frame runs none.
+TEST_F(Driver, ATinyWaitIsANumber) {
+    const long before = session->engine().frameCount();
+    EXPECT_EQ(ErrorOf("wait 1e-40\n"), "");
+    EXPECT_EQ(session->engine().frameCount(), before);
 }
 
 TEST_F(Driver, TargetsMayHoldSpaces) {

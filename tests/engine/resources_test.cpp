@@ -25,11 +25,11 @@ TEST(Resources, TheOverlayWinsAndMissingThingsGiveNothing) {
     overlay.WritePicture("Resources/Texture/p.png", 6, 3);
     platform::SdlImageCodec codec;
     engine::Resources r({overlay.root(), shipped.root()}, &codec);
-    EXPECT_EQ(r.LoadText("Json/a"), "overlay");
-    EXPECT_EQ(r.LoadText("Chinese"), "k=v");
-    EXPECT_EQ(r.LoadText("Japanese.txt"), "jp") << "a name with its extension is found as it is";
-    EXPECT_EQ(r.LoadText("../secret"), std::nullopt);
-    EXPECT_EQ(r.LoadText("Json/missing"), std::nullopt);
+    EXPECT_EQ(r.LoadText("Json/a", platform::limits::kLevelFile), "overlay");
+    EXPECT_EQ(r.LoadText("Chinese", platform::limits::kLevelFile), "k=v");
+    EXPECT_EQ(r.LoadText("Japanese.txt", platform::limits::kLevelFile), "jp") << "a name with its extension is found as it is";
+    EXPECT_EQ(r.LoadText("../secret", platform::limits::kLevelFile), std::nullopt);
+    EXPECT_EQ(r.LoadText("Json/missing", platform::limits::kLevelFile), std::nullopt);
     auto sprite = r.LoadSprite("Texture/p");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->width, 6);
@@ -70,7 +70,7 @@ TEST(Resources, LinksOutOfTheRootAreRefused) {
     std::filesystem::create_directories(folder.root() / "Resources");
     std::filesystem::create_symlink(elsewhere.root() / "secret.txt", folder.root() / "Resources/link.txt");
     engine::Resources r({folder.root()}, nullptr);
-    EXPECT_EQ(r.LoadText("link"), std::nullopt);
+    EXPECT_EQ(r.LoadText("link", platform::limits::kLevelFile), std::nullopt);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/sqlite/sqlite_settings_store.h"
+#include "platform/sqlite/store_clock.h"
 
 namespace fs = std::filesystem;
 using platform::SqliteSettingsStore;
@@ -34,6 +35,40 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// Time that passes only when the store sleeps or the test moves it on; `atSleep` sees each moment
+// the store wakes from a sleep (a test lets go of a lock there).
+class TestClock : public platform::sqlite::StoreClock {
+public:
+    double Now() override { return now; }
+    void Sleep(double seconds) override {
+        now += seconds;
+        slept += seconds;
+        if (atSleep) atSleep(now);
+    }
+    double now = 100, slept = 0;
+    std::function<void(double)> atSleep;
+};
+
+// Another program's connection on the settings file.
+class OtherConnection {
+public:
+    explicit OtherConnection(const fs::path& path) { sqlite3_open(path.c_str(), &db_); }
+    ~OtherConnection() { sqlite3_close(db_); }
+    int Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+    // Holds the file so that no other connection may even read it.
+    int LockOut() {
+        Exec("PRAGMA locking_mode=EXCLUSIVE");
+        return Exec("BEGIN EXCLUSIVE; SELECT count(*) FROM prefs;");
+    }
+    void LetGo() {
+        sqlite3_close(db_);  // an exclusive connection keeps its lock until it closes
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
 class SqliteSettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,12 +80,13 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     std::unique_ptr<SqliteSettingsStore> Open(const fs::path& path) {
-        return std::make_unique<SqliteSettingsStore>(path, [this](const std::string& line) { errors_.push_back(line); });
+        return std::make_unique<SqliteSettingsStore>(path, [this](const std::string& line) { errors_.push_back(line); }, &clock_);
     }
     std::unique_ptr<SqliteSettingsStore> Open() { return Open(file_); }
 
     fs::path dir_, file_;
     std::vector<std::string> errors_;
+    TestClock clock_;
 };
 
 TEST_F(SqliteSettingsStoreTest, ValuesSurviveReopenWithTheirTypes) {
@@ -179,6 +215,7 @@ TEST_F(SqliteSettingsStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFresh) {
         {"binary", pattern},
         {"header then garbage", std::string("SQLite format 3", 16) + pattern},
         {"truncated", TruncatedDatabase(dir_ / "scratch.db")},
+        {"empty", ""},  // a copy cut to nothing, perhaps of the real save
     };
     for (size_t n = 0; n < cases.size(); ++n) {
         SCOPED_TRACE(cases[n].name);
@@ -220,6 +257,9 @@ TEST_F(SqliteSettingsStoreTest, UnusableFolderKeepsProgressInMemoryAndRetries) {
 
     fs::remove(blocker);
     fs::create_directories(blocker);
+    store->Commit();  // not yet: the next try waits its pause
+    EXPECT_FALSE(fs::exists(path));
+    clock_.now += platform::SqliteSettingsStore::kLongestPause;
     store->Commit();  // nothing new written: the kept writes are what lands
     EXPECT_EQ(Open(path)->All(), (Values{{"MIRTEK04maxStageId", 5}, {"language", std::string("En")}}));
     EXPECT_EQ(errors_.size(), 1u);
@@ -247,6 +287,7 @@ TEST_F(SqliteSettingsStoreTest, LockedDatabaseFailsTheCommitWhichIsRetriedLater)
 
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
+    clock_.now += platform::SqliteSettingsStore::kLongestPause;
     store->Commit();
     EXPECT_EQ(Open()->GetInt("MIRTEK04isShow"), 1);
     EXPECT_EQ(errors_.size(), 1u);
@@ -289,6 +330,141 @@ TEST_F(SqliteSettingsStoreTest, KilledAtAnyMomentKeepsWholeFrames) {
         for (const auto& key : keys) EXPECT_EQ(store->GetInt(key), saved) << key;
         EXPECT_TRUE(errors_.empty());
     }
+}
+
+// Another program holds the file for three seconds as the game starts: the game waits (on the
+// store's clock, not the wall's) and reads the saved progress.
+TEST_F(SqliteSettingsStoreTest, ALockHeldAtTheStartIsWaitedForAndTheSaveRead) {
+    {
+        auto store = Open();
+        store->SetInt("MIRTEK04maxJsonId", 3);
+        store->Commit();
+    }
+    OtherConnection other(file_);
+    ASSERT_EQ(other.LockOut(), SQLITE_OK);
+    const double start = clock_.now;
+    clock_.atSleep = [&](double now) {
+        if (now < start + 3) return;
+        other.LetGo();
+        clock_.atSleep = nullptr;
+    };
+    auto store = Open();
+    EXPECT_GE(clock_.slept, 3) << "the lock was waited for";
+    EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+    EXPECT_EQ(store->GetInt("MIRTEK04maxJsonId"), 3);
+    EXPECT_TRUE(store->WritesKept());
+    store->SetInt("MIRTEK04JsonId", 3);
+    store->Commit();
+    EXPECT_EQ(Open()->All(), (Values{{"MIRTEK04maxJsonId", 3}, {"MIRTEK04JsonId", 3}}));
+}
+
+// Held for longer than the game waits: the game starts from memory, and what it writes later is
+// merged, by the game's rule, with what the file held; nothing of the file is lost.
+TEST_F(SqliteSettingsStoreTest, AFileThatCouldNotBeReadIsMergedWithNotWrittenOver) {
+    {
+        auto store = Open();
+        store->SetInt("MIRTEK04maxJsonId", 3);
+        store->SetString("Language", "English");
+        store->Commit();
+    }
+    OtherConnection other(file_);
+    ASSERT_EQ(other.LockOut(), SQLITE_OK);
+    auto store = Open();
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_TRUE(Contains(errors_[0], "locked")) << errors_[0];
+    EXPECT_TRUE(store->All().empty());
+    EXPECT_FALSE(store->WritesKept());
+    std::vector<bool> changedBehind;
+    store->SetMergeRule([&](const Values& stored, bool changed, Values& writes) {
+        changedBehind.push_back(changed);
+        auto it = stored.find("MIRTEK04maxJsonId");
+        if (it != stored.end() && std::get<int>(it->second) > std::get<int>(writes["MIRTEK04maxJsonId"])) writes["MIRTEK04maxJsonId"] = it->second;
+    });
+
+    store->SetInt("MIRTEK04maxJsonId", 1);
+    store->SetString("language", "En");
+    other.LetGo();
+    store->Commit();  // the pause after the failure is not over
+    EXPECT_EQ(Open()->GetInt("MIRTEK04maxJsonId"), 3);
+    EXPECT_TRUE(changedBehind.empty());
+
+    clock_.now += 1;
+    store->Commit();
+    ASSERT_FALSE(changedBehind.empty());
+    EXPECT_TRUE(changedBehind.front()) << "the file was never read before";
+    EXPECT_EQ(store->FileChanges(), 1);
+    EXPECT_EQ(store->GetInt("MIRTEK04maxJsonId"), 3);
+    EXPECT_TRUE(store->WritesKept());
+    EXPECT_EQ(Open()->All(), (Values{{"MIRTEK04maxJsonId", 3}, {"Language", std::string("English")}, {"language", std::string("En")}}));
+    EXPECT_EQ(errors_.size(), 1u);
+}
+
+// Values no game of ours wrote: each is told once, with its key, and reads as absent.
+TEST_F(SqliteSettingsStoreTest, OddStoredValuesAreToldOnceAndReadAsAbsent) {
+    Open()->Commit();  // the table in place
+    struct Case {
+        const char* key;
+        const char* row;  // kind, int_value, text_value
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {"MIRTEK04maxJsonId", "0, 99999999999, NULL", "holds 99999999999, beyond the range of a 32-bit integer"},
+        {"MIRTEK04maxStageId", "0, -2147483649, NULL", "holds -2147483649"},
+        {"Language", "1, NULL, CAST(x'4368ff6e' AS TEXT)", "holds text that is not UTF-8"},
+        {"MIRTEK04maxSectionId", "0, 2.5, NULL", "holds a fraction where a whole number belongs"},
+        {"MIRTEK04StageId", "0, 'two', NULL", "holds text where a whole number belongs"},
+        {"language", "1, NULL, x'456e'", "holds raw bytes where text belongs"},
+        {"First", "1, NULL, NULL", "holds nothing where text belongs"},
+    };
+    {
+        OtherConnection other(file_);
+        for (const Case& c : cases)
+            ASSERT_EQ(other.Exec(("INSERT INTO prefs VALUES('" + std::string(c.key) + "', " + c.row + ")").c_str()), SQLITE_OK) << c.key;
+        ASSERT_EQ(other.Exec("INSERT INTO prefs VALUES('MIRTEK04isShow', 0, 1, NULL)"), SQLITE_OK);
+    }
+    auto store = Open();
+    ASSERT_EQ(errors_.size(), cases.size()) << ::testing::PrintToString(errors_);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].key);
+        EXPECT_TRUE(Contains(errors_[i], file_.string())) << errors_[i];
+        EXPECT_TRUE(Contains(errors_[i], "\"" + std::string(cases[i].key) + "\" " + cases[i].told)) << errors_[i];
+        EXPECT_FALSE(store->HasKey(cases[i].key));
+    }
+    EXPECT_EQ(store->All(), (Values{{"MIRTEK04isShow", 1}}));
+    store->SetInt("MIRTEK04maxJsonId", 2);  // the commit reads the file again: no second line
+    store->Commit();
+    EXPECT_EQ(errors_.size(), cases.size());
+    EXPECT_EQ(Open()->GetInt("MIRTEK04maxJsonId"), 2);
+}
+
+// A database of another shape is left as it is; it is not opened again on every frame but after
+// growing pauses, and not at all while it stays unchanged. Once it can be used, the writes land.
+TEST_F(SqliteSettingsStoreTest, AFileOfAnotherShapeIsLeftAloneAndTriedAgainAfterPauses) {
+    {
+        fs::create_directories(file_.parent_path());
+        OtherConnection other(file_);
+        ASSERT_EQ(other.Exec("CREATE TABLE prefs(name TEXT, value TEXT); INSERT INTO prefs VALUES('a', 'b')"), SQLITE_OK);
+    }
+    const std::string before = ReadBytes(file_);
+    auto store = Open();
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_TRUE(Contains(errors_[0], "cannot open \"" + file_.string() + "\"")) << errors_[0];
+    store->SetInt("MIRTEK04maxJsonId", 2);
+    for (int frame = 0; frame < 600; ++frame) {
+        store->Commit();
+        clock_.now += 1.0 / 60;
+    }
+    EXPECT_TRUE(ReadBytes(file_) == before) << "never written over";
+    EXPECT_EQ(errors_.size(), 1u);
+
+    {
+        OtherConnection other(file_);
+        ASSERT_EQ(other.Exec("DROP TABLE prefs"), SQLITE_OK);  // the player put it right
+    }
+    clock_.now += platform::SqliteSettingsStore::kLongestPause;
+    store->Commit();
+    EXPECT_EQ(Open()->All(), (Values{{"MIRTEK04maxJsonId", 2}}));
+    EXPECT_EQ(errors_.size(), 1u);
 }
 
 }  // namespace

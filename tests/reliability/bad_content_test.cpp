@@ -27,6 +27,7 @@ const std::string kNoIndex = "GetSectionNum: file id 1 is outside the level inde
 const std::string kNoQuestion = "there is no question to judge the answer against";
 const std::string kNoStage = "the log has no current stage";
 // With an index but no level file, case 1 is an empty record.
+const std::string kNoCases = "Json/StageNum/StageConfig: stageNum is 0: no cases to play";
 const std::string kEmptyLog = "the log lists 4 questions but stage 1 of case 1 has 0";
 std::string CaseFile(int n) { return "Resources/Json/Level/Case" + std::to_string(n) + ".json"; }
 
@@ -70,15 +71,16 @@ struct BadContent {
 const BadContent kCases[] = {
     // The level index.
     {"index missing", [](Content& c) { c.Without(kIndex); }, {"文件不存在", kNoIndex, kNoQuestion, kNoStage}, 0},
-    {"index empty", [](Content& c) { c.Write(kIndex, ""); }, {"文件不存在", kNoIndex, kNoQuestion, kNoStage}, 0},
+    {"index empty", [](Content& c) { c.Write(kIndex, ""); },
+     {"文件不存在", "Json/StageNum/StageConfig: the level index is empty; no case is loaded", kNoIndex, kNoQuestion, kNoStage}, 0},
     {"index not JSON", [](Content& c) { c.Write(kIndex, R"({"stageNum": 3, "stage": [)"); },
      {"Json/StageNum/StageConfig: line 1, column 27: syntax error", kNoIndex, kNoQuestion, kNoStage}, 0},
     {"index a list", [](Content& c) { c.Write(kIndex, "[1, 2, 3]"); },
      {"Json/StageNum/StageConfig: /: expected an object, found [1,2,3]", kNoIndex, kNoQuestion, kNoStage}, 0},
     {"stageNum a string", [](Content& c) { c.Edit(kIndex, [](json& j) { j["stageNum"] = "3"; }); },
-     {"Json/StageNum/StageConfig: /stageNum: expected a whole number of 32 bits, found \"3\"", kEmptyLog}, 0},
+     {"Json/StageNum/StageConfig: /stageNum: expected a whole number of 32 bits, found \"3\"", kNoCases, kEmptyLog}, 0},
     {"stageNum past 32 bits", [](Content& c) { c.Edit(kIndex, [](json& j) { j["stageNum"] = 1e12; }); },
-     {"Json/StageNum/StageConfig: /stageNum: expected a whole number of 32 bits, found 1000000000000.0", kEmptyLog}, 0},
+     {"Json/StageNum/StageConfig: /stageNum: expected a whole number of 32 bits, found 1000000000000.0", kNoCases, kEmptyLog}, 0},
     {"stageNum huge", [](Content& c) { c.Edit(kIndex, [](json& j) { j["stageNum"] = 2147483647; }); },
      {"Json/StageNum/StageConfig: stageNum is 2147483647 but only 3 cases are listed; loading those"}, 1},
     {"stageNum negative", [](Content& c) { c.Edit(kIndex, [](json& j) { j["stageNum"] = -1; }); },
@@ -98,9 +100,12 @@ const BadContent kCases[] = {
      {"level file \"Json/Level/Nowhere\" does not exist (case 1 of Json/StageNum/StageConfig)",
       "Json/Level/Case3: /stage: the index gives 3 stages (sectionNum) but the file has 2"}, 2},
     {"case 2 empty", [](Content& c) { c.Write(CaseFile(2), ""); },
-     {"Json/Level/Case3: /stage: the index gives 3 stages (sectionNum) but the file has 2"}, 1},
+     {"level file \"Json/Level/Case2\" is empty; skipped, so every later case moves up one place (case 2 of Json/StageNum/StageConfig)",
+      "Json/Level/Case3: /stage: the index gives 3 stages (sectionNum) but the file has 2"}, 1},
     {"case 2 not JSON", [](Content& c) { c.Write(CaseFile(2), R"({"stage": [{"stageId": 1,)"); },
-     {"Json/Level/Case2: line 1, column 26: syntax error", "Json/Level/Case3: /stage: the index gives 3 stages (sectionNum) but the file has 2"}, 1},
+     {"Json/Level/Case2: line 1, column 26: syntax error",
+      "level file \"Json/Level/Case2\" is broken; skipped, so every later case moves up one place (case 2 of Json/StageNum/StageConfig)",
+      "Json/Level/Case3: /stage: the index gives 3 stages (sectionNum) but the file has 2"}, 1},
     {"case 2 stages a string", [](Content& c) { c.Write(CaseFile(2), R"({"stage": "all of them"})"); },
      {"Json/Level/Case2: /stage: expected an array, found \"all of them\"", "Json/Level/Case2: /stage: the index gives 3 stages (sectionNum) but the file has 0"}, 1},
     {"case 2 without stages", [](Content& c) { c.Write(CaseFile(2), R"({"stage": []})"); },
@@ -227,7 +232,7 @@ TEST_P(BadContentTest, IsToldAndTheGamePlaysOn) {
     Content content{folder};
     c.write(content);
     app::SessionOptions options;
-    options.systemLanguage = "English";
+    options.systemLanguage = "Chinese";  // the broken files are the Chinese ones, which this language plays
     auto s = folder.Open(options, content.withShipped);
     s->Start();
     GamePlayer p(*s);

@@ -44,6 +44,7 @@ bool GamePlayer::TapIfShown(const std::string& target) {
 nlohmann::ordered_json GamePlayer::State() {
     nlohmann::ordered_json state = app::StateReport(s_);
     for (auto& e : state["errors"]) errors_.push_back(e.get<std::string>());
+    for (auto& t : state["toasts"]) toasts_.push_back(t.get<std::string>());
     return state;
 }
 

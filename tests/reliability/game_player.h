@@ -39,6 +39,8 @@ public:
     bool Shown(const std::string& panel) { return ShownPanels().count(panel) > 0; }
     // Every error the states taken so far reported.
     const std::vector<std::string>& errors() const { return errors_; }
+    // Every toast the states taken so far reported.
+    const std::vector<std::string>& toasts() const { return toasts_; }
 
     // From launch to the clue picture of the current question: past the splash, start, and the
     // stage intro, the question and the first-play tutorial closed wherever they show.
@@ -53,6 +55,7 @@ public:
 private:
     app::Session& s_;
     std::vector<std::string> errors_;
+    std::vector<std::string> toasts_;
 };
 
 }  // namespace reliability

@@ -1,9 +1,10 @@
-// Saved progress on a disk that misbehaves: files cut short as by a power loss, a read-only save
-// folder, a full disk, and two games saving into one folder at once. Each case ends with the
-// store sound, the progress a whole Save, the other settings kept, and any failure told in one
-// clear line naming the file.
+// Saved progress on a disk that misbehaves: files cut short as by a power loss, a save locked by
+// another program, a read-only save folder, a full disk, and two games saving into one folder.
+// Each case ends with the store sound, the other settings kept, any failure told in one clear
+// line naming the file, and the saved furthest position never below what was there before.
 #include <sched.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -27,8 +28,34 @@ void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The furthest position of a Save, in play order.
+std::array<int, 3> Furthest(const Progress& p) { return {p[3], p[4], p[5]}; }
+
+::testing::AssertionResult NotLower(const std::optional<Progress>& now, const Progress& before) {
+    if (now && Furthest(*now) >= Furthest(before)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the save holds " << ToString(now) << ", below " << ToString(before);
+}
+
+// A mount namespace of this test process alone, so that its mounts bind nobody else.
+bool OwnMounts() {
+    static bool own = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return own;
+}
+
 class HostileDisk : public SaveFolderTest {
 protected:
+    // A game on a save it may only read: it played on from the saved progress, said once that
+    // progress will not be kept, and wrote one line naming the file.
+    void ExpectPlayedOnFromTheSave(const ChildReport& game, const Progress& saved) {
+        EXPECT_EQ(game.saved.size(), 20u) << "the game plays on";
+        ASSERT_FALSE(game.saved.empty());
+        EXPECT_TRUE(NotLower(game.saved.front(), saved)) << "it started from the saved progress";
+        EXPECT_EQ(game.notices.size(), 1u) << ::testing::PrintToString(game.notices);
+        ASSERT_EQ(game.log.size(), 1u) << ::testing::PrintToString(game.log);
+        EXPECT_TRUE(Contains(game.log[0], "\"" + database.string() + "\"")) << game.log[0];
+        EXPECT_TRUE(Contains(game.log[0], "progress is kept in memory")) << game.log[0];
+    }
+
     // Plays `saves` frames in a child and waits for its normal end.
     ChildReport Play(const ChildOptions& options) {
         int fd = -1;
@@ -104,10 +131,7 @@ TEST_F(HostileDisk, AReadOnlySaveFolderKeepsTheGameInMemoryWithOneLine) {
     const std::string before = ReadBytes(database);
 
     ChildReport readOnly = Play({.saveDir = saveDir, .saves = 20, .dropPrivileges = true});
-    EXPECT_EQ(readOnly.saved.size(), 20u) << "the game plays on";
-    ASSERT_EQ(readOnly.log.size(), 1u) << ::testing::PrintToString(readOnly.log);
-    EXPECT_TRUE(Contains(readOnly.log[0], "\"" + database.string() + "\"")) << readOnly.log[0];
-    EXPECT_TRUE(Contains(readOnly.log[0], "progress is kept in memory")) << readOnly.log[0];
+    ExpectPlayedOnFromTheSave(readOnly, first.saved.back());
     EXPECT_EQ(ReadBytes(database), before) << "the file is left as it was";
 
     fs::permissions(saveDir, fs::perms::owner_write, fs::perm_options::add);
@@ -124,8 +148,7 @@ class SmallDisk {
 public:
     explicit SmallDisk(const fs::path& dir) : dir_(dir) {
         const std::string kept = ReadBytes(dir / "settings.sqlite");
-        mounted_ = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                   mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
+        mounted_ = OwnMounts() && mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
         if (mounted_) WriteBytes(dir / "settings.sqlite", kept);
     }
     ~SmallDisk() {
@@ -170,30 +193,153 @@ TEST_F(HostileDisk, AFullDiskKeepsTheLastWholeSaveAndTellsItOnce) {
     EXPECT_TRUE(OthersKept(values));
 }
 
-// Each commit writes all six keys of the frame's Save in one transaction, and the other game
-// waits for it: the folder ends with one game's whole Save.
-TEST_F(HostileDisk, TwoGamesOnOneFolderLeaveOneWholeSave) {
-    int fdA = -1, fdB = -1;
-    pid_t a = StartSaveGame(folder, {saveDir, 80}, &fdA);
-    pid_t b = StartSaveGame(folder, {saveDir, 80}, &fdB);
-    ChildPipe pipeA(fdA), pipeB(fdB);  // what each says fits in its pipe: neither waits for the reading
-    const ChildReport& ra = pipeA.Finish();
-    const ChildReport& rb = pipeB.Finish();
-    EXPECT_EQ(WaitFor(a), "exit 0");
-    EXPECT_EQ(WaitFor(b), "exit 0");
-    EXPECT_EQ(ra.saved.size(), 80u);
-    EXPECT_EQ(rb.saved.size(), 80u);
-    for (auto* r : {&ra, &rb})
-        for (auto& line : r->log) EXPECT_TRUE(Contains(line, "\"" + database.string() + "\"")) << line;
+// Another program holds the save locked as the game starts, for three seconds: the game waits for
+// it, reads the saved progress and plays on from there.
+TEST_F(HostileDisk, ALockHeldAtTheStartIsWaitedForAndTheGamePlaysOnFromTheSave) {
+    ChildReport first = Play({.saveDir = saveDir, .saves = 10});
+    ASSERT_EQ(first.saved.size(), 10u);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    std::fflush(nullptr);
+    pid_t holder = fork();
+    if (holder == 0) {
+        sqlite3* db = nullptr;
+        bool locked = sqlite3_open(database.c_str(), &db) == SQLITE_OK &&
+                      sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs;", nullptr, nullptr,
+                                   nullptr) == SQLITE_OK;
+        if (!locked || write(ready[1], "x", 1) != 1) _exit(1);
+        sleep(3);
+        sqlite3_close(db);
+        _exit(0);
+    }
+    close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1) << "the other program could not lock the save";
+    close(ready[0]);
+
+    ChildReport game = Play({.saveDir = saveDir, .saves = 5});
+    EXPECT_EQ(WaitFor(holder), "exit 0");
+    EXPECT_TRUE(game.log.empty()) << ::testing::PrintToString(game.log);
+    EXPECT_TRUE(game.notices.empty()) << ::testing::PrintToString(game.notices);
+    ASSERT_EQ(game.saved.size(), 5u);
+    EXPECT_TRUE(NotLower(game.saved.front(), first.saved.back())) << "it started from the saved progress";
+    auto values = Open()->All();
+    EXPECT_EQ(ProgressOf(values), game.saved.back());
+    EXPECT_TRUE(OthersKept(values));
+}
+
+// As root on a read-only mount of the save folder.
+TEST_F(HostileDisk, AReadOnlyMountIsPlayedFromAndLeftAsItWas) {
+    ChildReport first = Play({.saveDir = saveDir, .saves = 10});
+    ASSERT_EQ(first.saved.size(), 10u);
+    if (!OwnMounts() || mount(saveDir.c_str(), saveDir.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no read-only mount here: it needs root and the right to mount";
+    if (mount(nullptr, saveDir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+        umount2(saveDir.c_str(), MNT_DETACH);
+        GTEST_SKIP() << "the bind mount of the save folder could not be made read-only";
+    }
+    const std::string before = ReadBytes(database);
+    ChildReport readOnly = Play({.saveDir = saveDir, .saves = 20});
+    ExpectPlayedOnFromTheSave(readOnly, first.saved.back());
+    ASSERT_EQ(umount2(saveDir.c_str(), MNT_DETACH), 0);
+    EXPECT_EQ(ReadBytes(database), before) << "the file is left as it was";
+    auto values = Open()->All();
+    EXPECT_EQ(ProgressOf(values), first.saved.back());
+    EXPECT_TRUE(OthersKept(values));
+}
+
+// The disk is full before the game starts, and room is made while it plays: everything the game
+// saved while the disk was full lands then, merged with the save; nothing of the save is lost.
+TEST_F(HostileDisk, AFullDiskFreedDuringPlayKeepsTheProgressOfBoth) {
+    ChildReport first = Play({.saveDir = saveDir, .saves = 10});
+    ASSERT_EQ(first.saved.size(), 10u);
+    SmallDisk disk(saveDir);
+    if (!disk.mounted()) GTEST_SKIP() << "no small disk here: mounting a tmpfs needs root and the right to mount";
+    {
+        std::ofstream filler(saveDir / "filler", std::ios::binary);
+        const std::string block(1024, 'x');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+    int fd = -1, turns = -1;
+    pid_t child = StartSaveGame(folder, {.saveDir = saveDir}, &fd, &turns);
+    ChildPipe pipe(fd);
+    auto tell = [&](Turn turn) {
+        char c = char(turn);
+        return write(turns, &c, 1) == 1;
+    };
+    for (int n = 1; n <= 15; ++n) {
+        ASSERT_TRUE(tell(Turn::Save) && pipe.WaitForSaves(std::size_t(n)));
+        EXPECT_TRUE(NotLower(StoredProgress(), first.saved.back()));
+    }
+    fs::remove(saveDir / "filler");  // the player made room
+    ASSERT_TRUE(disk.Grow());
+    int idles = 0;
+    while (ProgressOf(Open()->All()) == first.saved.back() && idles < 30) {
+        ASSERT_TRUE(tell(Turn::Idle) && pipe.WaitForIdles(++idles));
+    }
+    for (int n = 16; n <= 20; ++n) ASSERT_TRUE(tell(Turn::Save) && pipe.WaitForSaves(std::size_t(n)));
+    ASSERT_TRUE(tell(Turn::Quit));
+    const ChildReport& report = pipe.Finish();
+    close(turns);
+    EXPECT_EQ(WaitFor(child), "exit 0");
+    ASSERT_FALSE(report.log.empty());
+    EXPECT_TRUE(Contains(report.log[0], "\"" + database.string() + "\"")) << report.log[0];
+    EXPECT_EQ(report.notices.size(), 1u) << ::testing::PrintToString(report.notices);
 
     auto values = Open()->All();
     std::optional<Progress> stored = ProgressOf(values);
     ASSERT_TRUE(stored.has_value());
-    if (ra.log.empty() && rb.log.empty()) {  // no commit failed, so the last one of either game is there
-        EXPECT_TRUE(stored == ra.saved.back() || stored == rb.saved.back()) << ToString(stored);
+    EXPECT_TRUE(NotLower(stored, first.saved.back()));
+    EXPECT_TRUE(NotLower(stored, report.saved.back())) << "what was played while the disk was full is kept"
+                                                       << ::testing::PrintToString(report.log);
+    EXPECT_TRUE(OthersKept(values));
+    std::printf("full disk freed after %d idle turns; saved %s\n", idles, ToString(stored).c_str());
+}
+
+// Two games on one save folder, the second started before the first played on: they take turns,
+// each saving one question at a time. Neither lowers what the other saved, and the one that finds
+// the save ahead of its own says so once.
+TEST_F(HostileDisk, TwoGamesOnOneFolderTakingTurnsNeverLowerTheSave) {
+    ChildReport first = Play({.saveDir = saveDir, .saves = 5});
+    ASSERT_EQ(first.saved.size(), 5u);
+    int fdA = -1, fdB = -1, turnA = -1, turnB = -1;
+    pid_t b = StartSaveGame(folder, {.saveDir = saveDir}, &fdB, &turnB);
+    ChildPipe pipeB(fdB);
+    ASSERT_TRUE(write(turnB, "i", 1) == 1 && pipeB.WaitForIdles(1)) << "the second game has started";
+    pid_t a = StartSaveGame(folder, {.saveDir = saveDir}, &fdA, &turnA);
+    ChildPipe pipeA(fdA);
+    Progress high = first.saved.back();
+    auto turn = [&](int turnFd, ChildPipe& pipe) {
+        ASSERT_EQ(write(turnFd, "s", 1), 1);
+        ASSERT_TRUE(pipe.WaitForSaves(pipe.report().saved.size() + 1));
+        std::optional<Progress> stored = StoredProgress();
+        ASSERT_TRUE(NotLower(stored, high));
+        ASSERT_TRUE(NotLower(stored, pipe.report().saved.back()));
+        high = *stored;
+    };
+    for (int n = 0; n < 10; ++n) turn(turnA, pipeA);  // the second game waits, holding older progress
+    const Progress aheadOfB = high;
+    for (int n = 0; n < 10; ++n) {
+        turn(turnB, pipeB);
+        turn(turnA, pipeA);
     }
-    auto in = [&](const ChildReport& r) { return std::find(r.saved.begin(), r.saved.end(), *stored) != r.saved.end(); };
-    EXPECT_TRUE(in(ra) || in(rb)) << ToString(stored);
+    ASSERT_TRUE(write(turnA, "q", 1) == 1 && write(turnB, "q", 1) == 1);
+    const ChildReport& ra = pipeA.Finish();
+    const ChildReport& rb = pipeB.Finish();
+    close(turnA);
+    close(turnB);
+    EXPECT_EQ(WaitFor(a), "exit 0");
+    EXPECT_EQ(WaitFor(b), "exit 0");
+    EXPECT_TRUE(ra.log.empty() && rb.log.empty()) << ::testing::PrintToString(ra.log) << ::testing::PrintToString(rb.log);
+    EXPECT_TRUE(ra.notices.empty()) << ::testing::PrintToString(ra.notices);
+    EXPECT_EQ(rb.notices.size(), 1u) << ::testing::PrintToString(rb.notices);
+
+
+    auto values = Open()->All();
+    std::optional<Progress> stored = ProgressOf(values);
+    EXPECT_TRUE(NotLower(stored, aheadOfB));
+    EXPECT_EQ(stored, ra.saved.back()) << "the game further on is what the save holds";
     EXPECT_TRUE(OthersKept(values));
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }

@@ -74,10 +74,18 @@ void MoveOn(UIGameManager& m) {
 
 void ForwardLog(int fd) {
     for (auto& line : engine::Log::Get().TakeErrors()) Say(fd, "log " + line);
-    engine::Log::Get().TakeInfo();
+    for (auto& line : engine::Log::Get().TakeInfo())
+        if (line.rfind("notice: ", 0) == 0) Say(fd, line);
 }
 
-[[noreturn]] void PlayAndSave(testing_support::ContentFolder& folder, const ChildOptions& options, int fd) {
+// The next turn: Save when the child takes no turns; Quit when the parent has gone.
+Turn NextTurn(int turnFd) {
+    char c = char(Turn::Quit);
+    if (turnFd < 0) return Turn::Save;
+    return read(turnFd, &c, 1) == 1 ? Turn(c) : Turn::Quit;
+}
+
+[[noreturn]] void PlayAndSave(testing_support::ContentFolder& folder, const ChildOptions& options, int fd, int turnFd) {
     if (options.dropPrivileges && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(91);
     if (options.fileSizeLimit >= 0) {
         signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
@@ -96,7 +104,16 @@ void ForwardLog(int fd) {
         session->Frames(1);
         ForwardLog(fd);
         UIGameManager& m = UIGameManager::Instance();
-        for (int n = 0; options.saves < 0 || n < options.saves; ++n) {
+        for (int n = 0; options.saves < 0 || n < options.saves;) {
+            Turn turn = NextTurn(turnFd);
+            if (turn == Turn::Quit) break;
+            if (turn == Turn::Idle) {
+                session->Frames(120);
+                ForwardLog(fd);
+                Say(fd, "idled");
+                continue;
+            }
+            ++n;
             MoveOn(m);
             Progress p = Current(m);
             std::ostringstream will;
@@ -115,15 +132,17 @@ void ForwardLog(int fd) {
 
 }  // namespace
 
-pid_t StartSaveGame(testing_support::ContentFolder& folder, const ChildOptions& options, int* reportFd) {
-    int ends[2];
+pid_t StartSaveGame(testing_support::ContentFolder& folder, const ChildOptions& options, int* reportFd, int* turnFd) {
+    int ends[2], turns[2] = {-1, -1};
     if (pipe(ends) != 0) return -1;
+    if (turnFd && pipe(turns) != 0) return -1;
     std::fflush(nullptr);
     pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
+        if (turns[1] >= 0) close(turns[1]);
         try {
-            PlayAndSave(folder, options, ends[1]);
+            PlayAndSave(folder, options, ends[1], turns[0]);
         } catch (const std::exception& e) {
             Say(ends[1], std::string("log child failed: ") + e.what());
             _exit(92);
@@ -131,6 +150,10 @@ pid_t StartSaveGame(testing_support::ContentFolder& folder, const ChildOptions& 
     }
     close(ends[1]);
     *reportFd = ends[0];
+    if (turnFd) {
+        close(turns[0]);
+        *turnFd = turns[1];
+    }
     return child;
 }
 
@@ -166,11 +189,21 @@ void ChildPipe::Take(const std::string& line) {
         report_.inFlight.reset();
     } else if (line.rfind("log ", 0) == 0) {
         report_.log.push_back(line.substr(4));
+    } else if (line.rfind("notice: ", 0) == 0) {
+        report_.notices.push_back(line.substr(8));
+    } else if (line == "idled") {
+        ++report_.idled;
     }
 }
 
 bool ChildPipe::WaitForSaves(std::size_t n) {
     while (report_.saved.size() < n)
+        if (!ReadSome()) return false;
+    return true;
+}
+
+bool ChildPipe::WaitForIdles(int n) {
+    while (report_.idled < n)
         if (!ReadSome()) return false;
     return true;
 }

@@ -36,14 +36,24 @@ struct ChildOptions {
     long fileSizeLimit = -1;      // bytes any file may grow to (RLIMIT_FSIZE); -1: no limit
 };
 
-// Starts the child; returns its pid and sets *reportFd to the pipe's reading end.
-pid_t StartSaveGame(testing_support::ContentFolder& folder, const ChildOptions& options, int* reportFd);
+// Starts the child; returns its pid and sets *reportFd to the pipe's reading end. With `turnFd`
+// the child plays only when told, through the pipe whose writing end it sets (see Turns).
+pid_t StartSaveGame(testing_support::ContentFolder& folder, const ChildOptions& options, int* reportFd, int* turnFd = nullptr);
+
+// What a child that takes turns is told to do next.
+enum class Turn : char {
+    Save = 's',  // one section on and a save, as every frame of a child without turns
+    Idle = 'i',  // two seconds of game time without playing
+    Quit = 'q',
+};
 
 // What a child said.
 struct ChildReport {
     std::vector<Progress> saved;       // committed, in order
     std::optional<Progress> inFlight;  // about to be saved when the child stopped
     std::vector<std::string> log;      // its error lines
+    std::vector<std::string> notices;  // what it told the player
+    int idled = 0;                     // idle turns done
     // True when `stored` is what one Save wrote: the one in flight, or the last saved (or, when
     // the child saved nothing, what the store held `before` it started).
     bool WholeSave(const std::optional<Progress>& stored, const std::optional<Progress>& before) const;
@@ -56,6 +66,8 @@ public:
     ~ChildPipe();
     // Reads until the child has saved `n` frames in all; false when it stopped before.
     bool WaitForSaves(std::size_t n);
+    // Reads until the child has done `n` idle turns in all; false when it stopped before.
+    bool WaitForIdles(int n);
     // Reads to the end (the child has ended) and closes the pipe.
     const ChildReport& Finish();
     const ChildReport& report() const { return report_; }

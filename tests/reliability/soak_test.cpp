@@ -3,7 +3,7 @@
 // show and the steps of a player who knows every answer, so that the play reaches every screen
 // and once the end. The game raises no error, and the scene's objects, its components and the
 // pending timers stay within what a tour of every screen and the first actions made; quitting
-// by two back presses starts a new game on the same save folder.
+// by back presses starts a new game on the same save folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,7 +109,7 @@ protected:
         } else if (kind < 72) {
             s->Pinch(uniform(100, kWidth - 100), uniform(100, kHeight - 100), uniform(40, 500), uniform(40, 500), steps());
         } else if (kind < 76) {
-            if (frame() - lastBack > kBackWindowFrames) {  // a single press: the quit prompt
+            if (frame() - lastBack > kBackWindowFrames) {  // a single press: one step back, or the quit prompt
                 s->Key("back");
                 lastBack = frame();
             }
@@ -209,9 +209,11 @@ TEST_F(Soak, ThousandsOfRandomActionsRaiseNoErrorAndGrowNothing) {
         else
             RandomAction();
         if (action % kActionsPerGame == kActionsPerGame - 1 && action + 1 < kActions) {  // on the same save folder
-            s->Key("back");
-            s->Frames(10);
-            s->Key("back");
+            // Back goes back one step per press, then the start screen's two presses quit.
+            for (int press = 0; press < 30 && !s->quit(); ++press) {
+                s->Key("back");
+                s->Frames(10);
+            }
             ASSERT_TRUE(s->quit()) << "action " << action;
             player->State();
             expectNoNewErrors(action);

@@ -103,8 +103,11 @@ json SceneJson(const SceneOptions& o) {
               {Node("bg", Full(), json::array(),
                     {Node("IsConfigBG", Rect(0, 0, 500, 700), json::array(),
                           {Btn("ShareBtn", Rect(0, 250, 200, 80)), Btn("MusicBtn", Rect(0, 150, 200, 80)),
-                           Btn("CloseBtn", Rect(0, 50, 200, 80)), Btn("CnBtn", Rect(-120, -50, 200, 80), config, "ChangeCn"),
-                           Btn("EnBtn", Rect(120, -50, 200, 80), config, "ChangeEn"),
+                           Btn("CloseBtn", Rect(0, 50, 200, 80)),
+                           Btn("CnBtn", Rect(-120, -50, 200, 80), config, "ChangeCn", {Node("Current", Rect(0, -30, 100, 6))}),
+                           Btn("EnBtn", Rect(120, -50, 200, 80), config, "ChangeEn", {Node("Current", Rect(0, -30, 100, 6))}),
+                           Btn("JaBtn", Rect(-120, -100, 200, 40), config, "ChangeJa", {Node("Current", Rect(0, -15, 100, 6))}),
+                           Btn("RuBtn", Rect(120, -100, 200, 40), config, "ChangeRu", {Node("Current", Rect(0, -15, 100, 6))}),
                            Btn("ClickWayBtn", Rect(0, -150, 200, 80), config, "OnChangeClickWay")})}),
                Node("AdBG", Rect(0, -450, 400, 100), {Picture()}, {Btn("CloseBtn", Rect(150, 0, 60, 60), config, "CloseAds")})}),
         Panel("RcommendPanel", {{"type", "RcommendPanel"}}, {Btn("CloseBtn", Rect(0, -400, 100, 60), "/Canvas/RcommendPanel", "Close")},
@@ -194,6 +197,8 @@ void ScreensTest::WriteGame(const Content& content, const SceneOptions& scene) {
     folder.Write("Resources/Prefab/LogLine.json", Node("LogLine", Rect(0, 0, 560, 120), {Label()}).dump());
     folder.Write("Resources/Chinese.txt", "Start=开始\n");
     folder.Write("Resources/English.txt", "Start=Start\n");
+    folder.Write("Resources/Japanese.txt", "Start=スタート\n");
+    folder.Write("Resources/Russian.txt", "Start=Старт\n");
     folder.Write("config/game.json", json{{"web",
                                            {{"secondStorePage", "https://store.example/app/detective-2"},
                                             {"userAgreement", "https://pinpoint.example/p1.html"},

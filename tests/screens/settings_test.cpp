@@ -104,28 +104,73 @@ TEST_F(Settings, ChineseReloadsTheSceneAtTheLastSavedPositionAndKeepsTheAdFacade
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-class LanguageButton : public Settings, public ::testing::WithParamInterface<std::string> {};
+struct LanguageChoice {
+    const char* button;
+    const char* code;   // the game manager's "language" key
+    const char* table;  // the label table's "Language" key
+};
+
+// Japanese and Russian store what a first launch on a Japanese or Russian system chooses.
+const LanguageChoice kChoices[] = {
+    {"CnBtn", "Cn", "Chinese"}, {"EnBtn", "En", "English"}, {"JaBtn", "En", "Japanese.txt"}, {"RuBtn", "En", "Russian.txt"}};
+
+class LanguageButton : public Settings, public ::testing::WithParamInterface<LanguageChoice> {
+protected:
+    // The button whose mark shows: exactly one.
+    std::string Marked() {
+        std::string marked;
+        for (const LanguageChoice& c : kChoices)
+            if (Object(kConfig + c.button + "/Current").activeSelf()) marked += c.button;
+        return marked;
+    }
+};
 
 TEST_P(LanguageButton, AlwaysEmptiesTheLevelListWritesBothKeysAndReloads) {
-    std::string button = GetParam();
+    const LanguageChoice choice = GetParam();
     LaunchPastSplash([](app::Session& session) {
         session.store().SetString("language", "En");
         session.store().SetString("Language", "English");
     });
+    EXPECT_EQ(Marked(), "EnBtn");
     ToTheGame();
     OpenSettings();
-    Tap(kConfig + button);
+    Tap(kConfig + choice.button);
     EXPECT_FALSE(Shown("GamePanel")) << "a new scene";
     EXPECT_TRUE(Object("/Canvas/StartImage").activeSelf());
-    bool chinese = button == "CnBtn";
     auto prefs = app::StateReport(*s)["prefs"];
-    EXPECT_EQ(prefs["language"], chinese ? "Cn" : "En");
-    EXPECT_EQ(prefs["Language"], chinese ? "Chinese" : "English");
+    EXPECT_EQ(prefs["language"], choice.code);
+    EXPECT_EQ(prefs["Language"], choice.table);
     EXPECT_EQ(Manager().jsonDataList.size(), 4u);
-    EXPECT_EQ(LocalizationManager::GetInstance().language, chinese ? "Chinese" : "English");
+    EXPECT_EQ(LocalizationManager::GetInstance().language, choice.table);
+    EXPECT_EQ(Manager().language, choice.code);
+    EXPECT_EQ(Marked(), choice.button);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, LanguageButton, ::testing::Values("CnBtn", "EnBtn"));
+TEST_P(LanguageButton, TheChoiceIsWhatTheNextLaunchShows) {
+    const LanguageChoice choice = GetParam();
+    LaunchPastSplash();  // an English system
+    ToTheGame();
+    OpenSettings();
+    Tap(kConfig + choice.button);
+    LaunchPastSplash();
+    EXPECT_EQ(LocalizationManager::GetInstance().language, choice.table);
+    EXPECT_EQ(Manager().language, choice.code);
+    EXPECT_EQ(Marked(), choice.button);
+}
+
+TEST_F(LanguageButton, AFirstLaunchMarksTheSystemsLanguage) {
+    const std::pair<const char*, const char*> systems[] = {
+        {"Chinese", "CnBtn"}, {"ChineseTraditional", "EnBtn"}, {"Japanese", "JaBtn"}, {"Russian", "RuBtn"}};
+    for (auto [system, button] : systems) {
+        options.systemLanguage = system;
+        LaunchPastSplash([](app::Session& session) { session.store().DeleteAll(); });
+        EXPECT_EQ(Marked(), button) << system;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LanguageButton, ::testing::ValuesIn(kChoices),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 }  // namespace
 }  // namespace screens_test

@@ -75,6 +75,25 @@ TEST_F(StageSelect, OnAFreshInstallCasesOneToThreeAreOpenAndOnlyTheFirstStage) {
     EXPECT_FALSE(StageOpen(1, 4));
 }
 
+TEST_F(StageSelect, ACaseBannerIsTheOneDrawnForThePlayersLanguageWhereThereIsOne) {
+    WriteGame(Content{.stagesPerCase = {2, 2}});
+    folder.WritePicture("Resources/Texture/stage/title_0_En.png", 4, 4);  // case 2 has none in English
+    folder.WritePicture("Resources/Texture/stage/title_1_Ru.png", 4, 4);
+    folder.Write("Resources/Russian.txt", "x=y\n");
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"English", "Texture/stage/title_0_En", "Texture/stage/title_1"},
+        {"Russian", "Texture/stage/title_0", "Texture/stage/title_1_Ru"},
+        {"ChineseSimplified", "Texture/stage/title_0", "Texture/stage/title_1"}};
+    for (auto& [language, first, second] : cases) {
+        SCOPED_TRACE(language);
+        options.systemLanguage = language;
+        Launch();
+        OpenSelect();
+        EXPECT_EQ(Object(kCases + "Stage1/StageTitle").GetComponent<engine::Image>()->sprite->path, first);
+        EXPECT_EQ(Object(kCases + "Stage2/StageTitle").GetComponent<engine::Image>()->sprite->path, second);
+    }
+}
+
 TEST_F(StageSelect, AfterUnlockAllEveryStageOpensButLaterCasesStayLocked) {
     WriteGame(Content{.stagesPerCase = {2, 2, 2, 2, 2}});
     LaunchPastSplash();

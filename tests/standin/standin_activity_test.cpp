@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/state_report.h"
+#include "content/localization_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
+#include "platform/desktop/desktop_host.h"
 #include "standin/standin_activity.h"
 #include "reward_counter.h"
 #include "support/content_folder.h"
@@ -30,6 +32,9 @@ const char* kScene = R"({"objects": [
 class Standin : public ::testing::Test {
 protected:
     void SetUp() override {
+        // No game manager here chooses a table: one an earlier test of the process read would
+        // label the placeholders.
+        LocalizationManager::GetInstance().dic.clear();
         folder.Write("Scenes/Main.json", kScene);
         s = folder.Open();
         s->Start();
@@ -47,6 +52,9 @@ protected:
     }
     int Rewards(const char* object) {
         return s->engine().scene().FindByName(object)->GetComponent<standin_test::RewardCounter>()->rewards;
+    }
+    int ClosedEarly(const char* object) {
+        return s->engine().scene().FindByName(object)->GetComponent<standin_test::RewardCounter>()->closedEarly;
     }
     void TapCentreOf(const std::string& path) {
         auto centre = s->ScreenCentre(*Part(path));
@@ -162,7 +170,7 @@ TEST_F(Standin, AWatchedVideoCountsDownThenRewardsEveryNameGiven) {
     EXPECT_EQ(Rewards("Csj"), 1);
 }
 
-TEST_F(Standin, AVideoClosedEarlySendsNothing) {
+TEST_F(Standin, AVideoClosedEarlySendsNoRewardOnlyThatItWasClosed) {
     GiveNames();
     Call("ShowReward");
     s->Wait(2);
@@ -171,6 +179,33 @@ TEST_F(Standin, AVideoClosedEarlySendsNothing) {
     s->Wait(6);
     EXPECT_EQ(Rewards("Gdt") + Rewards("Csj"), 0);
     EXPECT_EQ(Rewards("Clicks"), 0);
+    EXPECT_EQ(ClosedEarly("Gdt"), 1);
+    EXPECT_EQ(ClosedEarly("Csj"), 1);
+}
+
+// The back key closes the interstitial or the video as their close buttons do, and the press
+// is taken: nothing under the overlay sees it.
+TEST_F(Standin, BackClosesTheInterstitialAndTheVideoAndTakesThePress) {
+    GiveNames();
+    Call("ShowInters");
+    s->Key("back");
+    EXPECT_FALSE(Shows("Interstitial"));
+    Call("ShowReward");
+    s->Frames(10);
+    s->Key("back");
+    EXPECT_FALSE(Shows("RewardVideo"));
+    s->Frames(2);
+    EXPECT_EQ(ClosedEarly("Gdt"), 1);
+    EXPECT_EQ(Rewards("Gdt"), 0);
+    s->Key("back");  // nothing shows: the press is left alone
+    s->Frames(2);
+    EXPECT_EQ(ClosedEarly("Gdt"), 1);
+}
+
+TEST_F(Standin, ShareCopiesTheTextToTheClipboardAndSaysSo) {
+    Call("Share", {std::string("I solved it\nhttps://example.org")});
+    EXPECT_EQ(s->host().TakeClipboard(), Lines{"I solved it\nhttps://example.org"});
+    EXPECT_EQ(app::StateReport(*s)["toasts"], nlohmann::json::array({"Copied to the clipboard"}));
 }
 
 TEST_F(Standin, TheDriversRewardEndsTheVideoAtOnceAndSendsEvenWithoutOne) {

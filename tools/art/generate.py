@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws every picture of the game and writes the level files from the same data.
 
-    tools/art/generate.py              writes data/Resources/{Texture,Json}
+    tools/art/generate.py              writes data/Resources/{Texture,Json} and the
+                                       desktop icons in packaging/icons
     tools/art/generate.py --debug DIR  also writes illustrations with the answer
                                        points and look-alikes marked, into DIR
 
@@ -18,6 +19,7 @@ sys.dont_write_bytecode = True  # keep tools/art free of __pycache__
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import app_icon  # noqa: E402
 import covers  # noqa: E402
 import raster  # noqa: E402
 import story  # noqa: E402
@@ -28,6 +30,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 RES = os.path.join(ROOT, "data", "Resources")
 ILLUST = os.path.join(RES, "Texture", "Image", "illust")
 ANSWER = os.path.join(RES, "Texture", "Image", "answer")
+ICONS = os.path.join(ROOT, "packaging", "icons")
 
 # The answer picture: a close-up of the illustration around the answer point, drawn at
 # twice the illustration's scale and shown at ANSWER_UNITS on the result panel.
@@ -72,15 +75,21 @@ def debug_overlay(scene):
     return "".join(marks)
 
 
-def section_record(case_no, stage_no, section_no, sec, scene):
+# The level file of each language: the index key that names it and the ending of its name. The
+# Chinese file is the reference the others are checked against.
+LEVEL_FILES = [("cn", "CnStagePath", ""), ("en", "EnStagePath", "_En"), ("ja", "JaStagePath", "_Ja"),
+               ("ru", "RuStagePath", "_Ru")]
+
+
+def section_record(case_no, stage_no, section_no, sec, scene, lang):
     px, py, _ = scene.spots[sec["spot"]]
     x, y = to_picture(px, py)
     return {
         "sectionId": section_no,
-        "sectionName": sec["name"],
-        "question": sec["question"],
-        "answer": sec["answer"],
-        "hint": sec["hint"],
+        "sectionName": sec["name"][lang],
+        "question": sec["question"][lang],
+        "answer": sec["answer"][lang],
+        "hint": sec["hint"][lang],
         "answer_x": x,
         "answer_y": y,
         "answer_w": ANSWER_UNITS[0],
@@ -90,7 +99,8 @@ def section_record(case_no, stage_no, section_no, sec, scene):
 
 
 def build_case(case_no, case, debug_dir):
-    stages = []
+    """Draws the case's pictures and returns its level file in every language."""
+    stages = {lang: [] for lang, _, _ in LEVEL_FILES}
     for stage_no, st in enumerate(case["stages"], start=1):
         scene = st["scene"]()
         assert scene.name == "Stage%d_%d" % (case_no, stage_no), scene.name
@@ -101,19 +111,21 @@ def build_case(case_no, case, debug_dir):
         if debug_dir:
             raster.render(scene.document(extra=debug_overlay(scene)),
                           os.path.join(debug_dir, scene.name + "_debug.png"), WIDTH // 2, HEIGHT // 2, 0)
-        sections = []
+        sections = {lang: [] for lang in stages}
         assert len(st["sections"]) == 4, scene.name
         for section_no, sec in enumerate(st["sections"], start=1):
-            record = section_record(case_no, stage_no, section_no, sec, scene)
+            for lang in stages:
+                sections[lang].append(section_record(case_no, stage_no, section_no, sec, scene, lang))
+            record = sections["cn"][-1]
             px, py, radius = scene.spots[sec["spot"]]
             view = answer_view(px, py)
             raster.render(scene.document(view=view, out_w=ANSWER_PX[0], out_h=ANSWER_PX[1],
                                          extra=ring(*ring_centre(px, py, radius, view), radius)),
                           os.path.join(ANSWER, record["answer_image"]), *ANSWER_PX)
-            sections.append(record)
-        stages.append({"stageId": stage_no, "stageName": st["name"],
-                       "illust": scene.name + ".png", "section": sections})
-    return {"stage": stages}
+        for lang in stages:
+            stages[lang].append({"stageId": stage_no, "stageName": st["name"][lang],
+                                 "illust": scene.name + ".png", "section": sections[lang]})
+    return {lang: {"stage": stages[lang]} for lang in stages}
 
 
 def write_json(path, data):
@@ -126,22 +138,27 @@ def write_json(path, data):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--debug", metavar="DIR", help="write marked illustrations into DIR")
-    parser.add_argument("--only", choices=["levels", "ui", "covers"], help="build one part")
+    parser.add_argument("--only", choices=["levels", "ui", "covers", "icons"], help="build one part")
     args = parser.parse_args()
 
     if args.only in (None, "levels"):
         index = {"stageNum": len(story.CASES), "stage": []}
         for case_no, case in enumerate(story.CASES, start=1):
-            level = build_case(case_no, case, args.debug)
-            path = "Json/Level/Case%d" % case_no
-            write_json(os.path.join(RES, path + ".json"), level)
-            index["stage"].append({"stageId": case_no, "CnStagePath": path, "EnStagePath": path,
-                                   "RuStagePath": path, "sectionNum": len(level["stage"])})
+            levels = build_case(case_no, case, args.debug)
+            entry = {"stageId": case_no}
+            for lang, key, ending in LEVEL_FILES:
+                path = "Json/Level/Case%d%s" % (case_no, ending)
+                write_json(os.path.join(RES, path + ".json"), levels[lang])
+                entry[key] = path
+            entry["sectionNum"] = len(levels["cn"]["stage"])
+            index["stage"].append(entry)
         write_json(os.path.join(RES, "Json", "StageNum", "StageConfig.json"), index)
     if args.only in (None, "covers"):
         covers.build(os.path.join(RES, "Texture"), story.CASES)
     if args.only in (None, "ui"):
         ui.build(os.path.join(RES, "Texture"))
+    if args.only in (None, "icons"):
+        app_icon.build(ICONS)
 
 
 if __name__ == "__main__":

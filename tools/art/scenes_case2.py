@@ -5,6 +5,7 @@ import random
 from props import INK, CREAM, GOLD, MUD, footprint, paper, books, wood_planks
 from scene import Scene
 from svg import linear, radial, pts
+import signs
 
 BRIEFCASE = "#7a4a2e"
 
@@ -19,7 +20,7 @@ def briefcase(s, cx, cy, w=150, h=100, colour=BRIEFCASE, tag=False, sticker=Fals
     if tag:  # the shop's price tag still tied to the handle
         s.line(cx + 10, cy - h / 2 - 20, cx + 34, cy - h / 2 + 2, "#f3e6cc", 2)
         s.rect(cx + 26, cy - h / 2, 32, 22, "#f3e6cc", rx=3, transform="rotate(18 %g %g)" % (cx + 42, cy - h / 2 + 11))
-        s.text(cx + 42, cy - h / 2 + 16, "¥", 14, "#c8463c", weight="bold")
+        s.text(cx + 42, cy - h / 2 + 16, "¥", 14, "#c8463c", weight="bold")  # a price, read alike everywhere
     if sticker:
         s.circle(cx - 40, cy + 18, 16, "#3f5a6b")
         s.circle(cx - 40, cy + 18, 7, CREAM)
@@ -40,8 +41,9 @@ def bin_(s, x, base_y):
         s.line(x + dx, base_y - 118, x + dx * 0.85, base_y - 10, "#3f4f4a", 4)
 
 
-def shop(s, x0, wall, sign_cn, sign_en, awning, trim, seed):
-    """A two-storey building with a shop front between x0 and x0 + 400."""
+def shop(s, x0, wall, sign, awning, trim, seed):
+    """A two-storey building with a shop front between x0 and x0 + 400; `sign` draws the
+    pictogram on its sign board."""
     rnd = random.Random(seed)
     top = 160 + rnd.randint(0, 60)
     s.rect(x0, top, 400, 1120 - top, wall)
@@ -54,8 +56,7 @@ def shop(s, x0, wall, sign_cn, sign_en, awning, trim, seed):
             s.rect(wx + 56, row_y, 8, 150, trim)
             s.rect(wx - 14, row_y + 150, 148, 14, "#d8c7a6")
     s.rect(x0 + 20, 690, 360, 80, "#3b2f2a", rx=8)
-    s.text(x0 + 200, 736, sign_cn, 34, "#f3d08a", weight="bold")
-    s.text(x0 + 200, 762, sign_en, 18, "#e8dcc0")
+    sign(s, x0 + 200, 730, 64, "#f3d08a")
     for i in range(8):  # striped awning
         s.poly([(x0 + 10 + i * 47.5, 780), (x0 + 57.5 + i * 47.5, 780),
                 (x0 + 57.5 + i * 47.5, 840), (x0 + 10 + i * 47.5, 840)],
@@ -75,9 +76,9 @@ def street():
     s.define(radial("lampglow", [(0, "#ffd88a", 0.5), (1, "#ffd88a", 0)]))
     s.rect(0, 0, 1200, 1600, "url(#dusk)")
     s.circle(180, 120, 34, "#f6e3b8", opacity=0.9)
-    shop(s, 0, "#c27b5e", "面包房", "BAKERY", "#c8463c", "#8c4a38", 1)
-    shop(s, 400, "#d1a35e", "皮箱店", "LUGGAGE", "#3f6b5a", "#8a6a3a", 2)
-    shop(s, 800, "#6f8c8a", "书店", "BOOKS", "#7a4f6a", "#4a6664", 3)
+    shop(s, 0, "#c27b5e", signs.bread, "#c8463c", "#8c4a38", 1)
+    shop(s, 400, "#d1a35e", signs.suitcase, "#3f6b5a", "#8a6a3a", 2)
+    shop(s, 800, "#6f8c8a", signs.book, "#7a4f6a", "#4a6664", 3)
     # bakery window: loaves and a cake
     for bx, by in [(90, 960), (160, 980), (220, 950)]:
         s.ellipse(bx, by, 34, 20, "#c98a4a")
@@ -85,7 +86,7 @@ def street():
         s.line(bx + 4, by - 6, bx + 14, by + 6, "#a86a34", 3)
     s.rect(70, 1010, 180, 10, "#8a5a3a")
     s.decoy("shop", 145, 965)
-    # luggage window: two briefcases on stands and one empty stand with a "sold" card
+    # luggage window: two briefcases on stands and one empty stand with a ticked "sold" card
     for cx in (470, 620):
         s.rect(cx - 4, 1000, 8, 46, "#5a4a3a")
         s.rect(cx - 40, 1040, 80, 8, "#5a4a3a")
@@ -93,7 +94,7 @@ def street():
     s.rect(550, 1000, 8, 46, "#5a4a3a")
     s.rect(514, 1040, 80, 8, "#5a4a3a")
     s.rect(522, 960, 64, 30, "#c8463c", rx=3)
-    s.text(554, 982, "已售", 18, CREAM, weight="bold")
+    signs.tick(s, 554, 975, 36, CREAM)
     briefcase(s, 620, 950, 80, 62, colour="#4a4038")
     s.spot("shop", 545, 960, radius=130)
     # bookshop window
@@ -123,7 +124,9 @@ def street():
     bin_(s, 330, 1300)
     s.poly([(300, 1170), (350, 1150), (372, 1186), (322, 1200)], "#3f6b5a")
     s.path("M318 1166 q12 -26 28 -8", "none", stroke="#2f5a4a", stroke_width=5)
-    s.text(338, 1186, "皮箱", 13, CREAM, transform="rotate(-20 338 1180)")
+    s.open(transform="rotate(-20 338 1180)")
+    signs.suitcase(s, 338, 1180, 26, CREAM)
+    s.close()
     s.spot("bin", 330, 1220, radius=80)
     bin_(s, 680, 1300)
     paper(s, 650, 1140, 60, 40, angle=-10, colour="#e6dcc8")
@@ -132,7 +135,7 @@ def street():
     s.rect(920, 900, 140, 420, "#b3463a", rx=8)
     s.rect(936, 950, 108, 330, "#dfe8ee", opacity=0.55)
     s.rect(920, 900, 140, 40, "#8c3a30", rx=8)
-    s.text(990, 930, "电话", 22, CREAM, weight="bold")
+    signs.handset(s, 990, 924, 40, CREAM)
     s.rect(964, 1010, 52, 80, "#2a2a2a", rx=4)
     s.polyline([(972, 1090), (968, 1140), (990, 1170), (986, 1200)], "#2a2a2a", 3)
     s.rect(974, 1196, 26, 40, "#2a2a2a", rx=8, transform="rotate(20 987 1216)")
@@ -273,15 +276,13 @@ def platform():
             s.rect(cx - 10, cy + 132, 18, 12, GOLD, rx=2)
     s.spot("locker", 420, 900, radius=110)
     # doors: police office and waiting room
-    for cx, sign_cn, sign_en, colour in [(760, "警务室", "POLICE", "#3f5a8a"),
-                                         (1060, "候车室", "WAITING", "#6b5a48")]:
+    for cx, sign, colour in [(760, signs.badge, "#3f5a8a"), (1060, signs.bench, "#6b5a48")]:
         s.rect(cx - 90, 520, 180, 540, "#5a4a40")
         s.rect(cx - 78, 600, 156, 460, colour)
         s.rect(cx - 62, 640, 124, 150, "#e8dcc0", opacity=0.7)
         s.circle(cx + 56, 880, 7, GOLD)
         s.rect(cx - 90, 470, 180, 60, "#2f2f38", rx=6)
-        s.text(cx, 502, sign_cn, 24, "#f3d08a", weight="bold")
-        s.text(cx, 522, sign_en, 14, "#e8dcc0")
+        sign(s, cx, 500, 44, "#f3d08a")
     s.path("M735 680 h50 v30 q0 36 -25 50 q-25 -14 -25 -50 z", "#3f5a8a")      # shield in the window
     s.path("M745 690 h30 v20 q0 22 -15 32 q-15 -10 -15 -32 z", "#e8c66a")
     s.spot("police", 760, 700, radius=110)

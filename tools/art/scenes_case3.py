@@ -5,6 +5,7 @@ import random
 from props import INK, CREAM, GOLD, bush, clock_face, paper
 from scene import Scene
 from svg import linear
+import signs
 
 ICING = "#fbf3ea"
 CAKE = "#e8a8a8"
@@ -74,7 +75,7 @@ def kitchen():
     # a knocked-over flour bag below the counter, with small paw prints in the flour
     s.path("M40 1420 q160 -70 340 -20 q60 40 -20 80 q-180 30 -320 -10 z", "#f6f2ea")
     s.rect(60, 1300, 110, 120, "#c9a87a", rx=10, transform="rotate(-70 115 1360)")
-    s.text(120, 1372, "面粉", 24, "#6b4a2e", weight="bold", transform="rotate(-70 115 1360)")
+    signs.wheat(s, 115, 1360, 60, "#6b4a2e", transform="rotate(-70 115 1360)")
     paw_trail(s, [(230, 1420), (276, 1402), (320, 1430)], r=8, colour="#b8aa98")
     s.spot("flour", 250, 1410, radius=110)
     # the chair that was pulled from the table to the counter, with scrape marks
@@ -98,12 +99,14 @@ def kitchen():
     # calendar with today circled
     s.rect(600, 260, 180, 210, "#f6f0e0")
     s.rect(600, 260, 180, 44, "#c8463c")
-    s.text(690, 292, "5月", 26, CREAM, weight="bold")
+    for rx in (640, 740):  # the calendar's binder rings
+        s.circle(rx, 270, 7, CREAM)
     for r in range(4):
         for c in range(5):
             s.rect(614 + c * 32, 316 + r * 36, 22, 24, "#c9b48c")
     s.circle(689, 364, 22, "none", stroke="#c8463c", stroke_width=4)
-    s.text(690, 446, "豆豆生日", 18, INK)
+    signs.bone(s, 668, 450, 34, INK)  # the circled day is the dog's birthday: a bone and a candle
+    signs.candle(s, 712, 450, 30, "#7aa0d0")
     clock_face(s, 690, 120, 46, 4, 0, rim="#6f8c7a")
     # the back door with the pet flap swinging
     s.rect(930, 360, 240, 750, "#8a5a3a")
@@ -119,7 +122,7 @@ def kitchen():
     # dog bowls
     s.ellipse(860, 1290, 56, 18, "#3f6b8a")
     s.ellipse(860, 1284, 44, 10, "#8ab0d0")
-    s.text(860, 1318, "豆豆", 18, CREAM, weight="bold")
+    signs.bone(s, 860, 1312, 40, CREAM)
     # pans on the wall
     for px, r in [(120, 44), (230, 36)]:
         s.rect(px - 4, 540, 8, 60, "#5a5a5a")
@@ -208,7 +211,8 @@ def garden():
         fy = 1000 + 60 * (1 - ((fx - 300) / 130) ** 2) * 0.5 + 6
         s.poly([(fx - 16, fy), (fx + 16, fy), (fx, fy + 30)], col)
     s.rect(220, 1066, 160, 40, CREAM, rx=6)
-    s.text(300, 1094, "生日快乐 豆豆", 22, "#8c3b32", weight="bold")
+    signs.bone(s, 276, 1086, 50, "#8c3b32")  # the same bone and candle as on the calendar
+    signs.candle(s, 338, 1090, 34, "#7aa0d0")
     s.spot("banner", 300, 1080, radius=90)
     s.ellipse(300, 1370, 110, 46, "#9a6a3a")                                 # the dog
     s.circle(200, 1350, 44, "#9a6a3a")

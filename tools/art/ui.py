@@ -203,20 +203,21 @@ def magnifier(s, x, y, r, rim):
 def logo(on_light=False):
     """The game's name beside the magnifier: cream letters for the night-blue screens, or brown
     ink (`on_light`) for the cream cards, where cream letters would vanish."""
-    shadow, letters, tagline = ("#d9c6a2", "#3b2a20", "#a8701c") if on_light else ("#3b2f2a", "#f3e6cc", "#e0b040")
+    shadow, letters = ("#d9c6a2", "#3b2a20") if on_light else ("#3b2f2a", "#f3e6cc")
     s = Svg(1000, 440)
     magnifier(s, 170, 180, 110, "#e0b040")
     s.circle(170, 180, 22, "#d8382e")
     s.circle(170, 180, 8, "#ffffff")
     s.text(670, 226, "PINPOINT", 136, shadow, weight="bold")
     s.text(666, 218, "PINPOINT", 136, letters, weight="bold")
-    s.text(670, 320, "侦探推理 · 找出真相", 56, tagline, weight="bold")
+    # the subtitle under the name is a label of the start screen, in the player's language
     return s
 
 
 def splash():
     """Drawn larger than the screen, which shows its middle three quarters; the drawing keeps to
-    the part above the bottom strip where a banner ad may already show after a reload."""
+    the part above the bottom strip where a banner ad may already show after a reload. The name
+    alone: its subtitle is a label of the scene (1320 px down), in the player's language."""
     s = Svg(1080, 1920)
     s.define(linear("night", [(0, "#1b2440"), (1, "#4a3a44")]))
     s.define(radial("spot", [(0, "#f8eec8", 0.35), (1, "#f8eec8", 0)]))
@@ -228,8 +229,6 @@ def splash():
     s.circle(520, 660, 36, "#d8382e")
     s.circle(520, 660, 13, "#ffffff")
     s.text(540, 1210, "PINPOINT", 150, "#f3e6cc", weight="bold")
-    s.text(540, 1320, "侦探推理 · 找出真相", 60, "#e0b040", weight="bold")
-    s.text(540, 1395, "A detective picture puzzle", 40, "#c9bfae")
     return s
 
 

@@ -9,13 +9,17 @@ end panel through the real scene and real taps, and the checkpoints the end-to-e
                                stage select again, a language switch through the settings panel
                                (the scene reloads), then every question left up to the end panel
     tests/e2e/demo_expect.json what every `state` and `dump` line of each part must show
+    tests/e2e/demo_<cn|en|ja|ru>.txt and demo_<..>_again.txt
+                               every case played in one language alone, reading the texts of the
+                               question, hint, log, intro and result panels, and the next launch,
+                               which keeps the language; demo_languages.json their checkpoints
 
 Every question is answered at its answer point, read from the level files through the level
 index. The expected cursor, maxima, solved counter and stage locks come from a small model of the
 progress rules below (the cursor setters and the rebuild of the marks at start), so the test
 compares the game against an independent account of where the player should be.
 
-    tools/e2e/make_demo_script.py              write the three files under tests/e2e/
+    tools/e2e/make_demo_script.py              write the files under tests/e2e/
     tools/e2e/make_demo_script.py --check      fail when they are out of date
     tools/e2e/make_demo_script.py --shots DIR  write both scripts into DIR with a screenshot of
                                                every screen (DIR/NN-name.png), for looking at
@@ -40,20 +44,50 @@ SETTLE = 0.5               # panel fades are over after this
 
 # ---- content ----------------------------------------------------------------------------------
 
+# The language tables and the index key of the level file each one reads (Japanese falls back to
+# the English file when its entry names none), as the game chooses them.
+TABLES = ("Chinese", "English", "Japanese.txt", "Russian.txt")
+
+
+def level_path(entry, table):
+    if table == "English":
+        return entry.get("EnStagePath") or entry["CnStagePath"]
+    if table == "Japanese.txt":
+        return entry.get("JaStagePath") or entry.get("EnStagePath") or entry["CnStagePath"]
+    if table == "Russian.txt":
+        return entry.get("RuStagePath") or entry["CnStagePath"]
+    return entry["CnStagePath"]
+
+
+def load_level(path):
+    level = json.loads((DATA / "Resources" / (path + ".json")).read_text("utf-8"))
+    return {stage["stageId"]: stage for stage in level["stage"]}
+
+
 def load_cases():
-    """The level files in index order: a list of cases, each a list of stages, each a list of
-    (name, answer_x, answer_y, answer text) for its sections in id order."""
+    """The level files in index order: a list of cases, each a list of stages, each a list of its
+    sections in id order, each a dict with the answer point ("x", "y", from the Chinese file, which
+    every language shares) and, per language table, the texts a player reads: "stage" (the stage's
+    name), "name", "question", "hint" and "answer"."""
     index = json.loads((DATA / "Resources" / "Json" / "StageNum" / "StageConfig.json").read_text("utf-8"))
     cases = []
     for entry in index["stage"][:index["stageNum"]]:
-        level = json.loads((DATA / "Resources" / (entry["EnStagePath"] + ".json")).read_text("utf-8"))
-        stages = sorted(level["stage"], key=lambda s: s["stageId"])[:entry["sectionNum"]]
+        chinese = load_level(entry["CnStagePath"])
+        levels = {table: load_level(level_path(entry, table)) for table in TABLES}
         case = []
-        for stage in stages:
-            sections = sorted(stage["section"], key=lambda q: q["sectionId"])
+        for stage_id in sorted(chinese)[:entry["sectionNum"]]:
+            sections = sorted(chinese[stage_id]["section"], key=lambda q: q["sectionId"])
             if [q["sectionId"] for q in sections] != list(range(1, SECTIONS_PER_STAGE + 1)):
-                sys.exit(f"{entry['EnStagePath']}: stage {stage['stageId']} needs sections 1 to 4")
-            case.append([(q["sectionName"], q["answer_x"], q["answer_y"], q["answer"]) for q in sections])
+                sys.exit(f"{entry['CnStagePath']}: stage {stage_id} needs sections 1 to 4")
+            stage = []
+            for q in sections:
+                texts = {}
+                for table, level in levels.items():
+                    own = next(o for o in level[stage_id]["section"] if o["sectionId"] == q["sectionId"])
+                    texts[table] = {"stage": level[stage_id]["stageName"], "name": own["sectionName"],
+                                    "question": own["question"], "hint": own["hint"], "answer": own["answer"]}
+                stage.append({"x": q["answer_x"], "y": q["answer_y"], "text": texts})
+            case.append(stage)
         cases.append(case)
     return cases
 
@@ -167,8 +201,11 @@ CASE_PITCH = 684  # screen pixels from one case entry of the stage select to the
 class Demo:
     """One driver script and the checkpoints its `state` and `dump` lines must meet."""
 
-    def __init__(self, progress, shots=None, first_shot=1):
+    def __init__(self, progress, shots=None, first_shot=1, table="English", code="En", read_all=False):
         self.p = progress
+        self.table = table     # the language table the game reads now, and so its level files
+        self.code = code       # the game's own language code ("Cn" titles the stage intro "日记.")
+        self.read_all = read_all  # check every text of the question, hint, log and intro panels
         self.shots = shots
         self.shot_no = first_shot
         self.lines = []
@@ -204,6 +241,38 @@ class Demo:
         self.do(f"text {target}")
         self.checks.append({"line": "text", "name": name, "text": text})
 
+    def texts(self, section=None):
+        """The texts of the current section (or `section`) in the current language."""
+        j, s, q = section or self.p.cursor
+        return self.p.cases[j - 1][s - 1][q - 1]["text"][self.table]
+
+    def read_intro(self):
+        j, s, _ = self.p.cursor
+        prefix = "日记." if self.code == "Cn" else "Diary."
+        self.text("StageStrart:ShowText/Title", "intro title", prefix + ("0" if j < 10 else "") + str(s))
+        self.text("StageStrart:ShowText/Content", "intro stage name", self.texts()["stage"])
+
+    def read_question(self):
+        t = self.texts()
+        self.text("QuestionPanel:bg/ShowTextBG/TitleText", "question title", f"{self.p.cursor[2]}.{t['name']}")
+        self.text("QuestionPanel:bg/ShowTextBG/ShowText/Viewport/Content/QuestionText", "question text", t["question"])
+
+    def read_hint_and_log(self):
+        """The hint of the current question, and the log: every question of the stage so far, the
+        answered ones with their answers."""
+        j, s, q = self.p.cursor
+        self.tap("GamePanel:UI/HintBtn")
+        self.text("HintPanel:bg/HintBg/ShowTextBG/HintText", "hint text", self.texts()["hint"])
+        self.tap("HintPanel:bg/HintBg/ShowTextBG/CloseBtn")
+        self.tap("GamePanel:UI/LogBtn")
+        lines = []
+        for i in range(1, q + 1):
+            t = self.texts((j, s, i))
+            line = f"{i}:{t['name']} {t['question']}"
+            lines.append(line + f"\n（{t['answer']}）\n" if i < q else line)
+        self.dump("LogPanel:bg/ShowTextBG/Scroll View/Viewport/Content", "log texts", texts=lines)
+        self.tap("LogPanel:bg/ShowTextBG/CloseBtn")
+
     # -- screens --
 
     def launch(self, name, **expect):
@@ -227,8 +296,12 @@ class Demo:
         """Gets from the question (and the stage intro over it) to the picture."""
         if intro:
             self.shot(f"intro-{self.p.cursor[0]}-{self.p.cursor[1]}")
+            if self.read_all:
+                self.read_intro()
             self.tap("StageStrart")
         self.shot("question-{}-{}-{}".format(*self.p.cursor))
+        if self.read_all:
+            self.read_question()
         self.tap("QuestionPanel:bg/ShowTextBG/CloseBtn")
         if tutorial:
             self.shot("tutorial")
@@ -245,8 +318,9 @@ class Demo:
         """One question from the picture to the next question: answered right at once, right after a
         wrong answer and a retry ("retry"), or through the rewarded video ("video")."""
         j, s, q = self.p.cursor
-        name, x, y, answer = self.p.cases[j - 1][s - 1][q - 1]
-        self.say(f"case {j}, stage {s}, section {q}: {name.splitlines()[-1]} at ({x}, {y})" +
+        section = self.p.cases[j - 1][s - 1][q - 1]
+        x, y, name, answer = section["x"], section["y"], self.texts()["name"], self.texts()["answer"]
+        self.say(f"case {j}, stage {s}, section {q}: {name} at ({x}, {y})" +
                  {"right": "", "retry": ", first a wrong spot and a retry", "video": ", through the video"}[how])
         if how in ("retry", "video"):
             self.answer_at(wrong_spot(x, y), "wrong-spot")
@@ -265,6 +339,8 @@ class Demo:
             self.do("reward", f"wait {SETTLE}")
             self.state("after the video", ["GamePanel", "SolvePanel"], javaCall="VRewardVideo")
         else:
+            if self.read_all:
+                self.read_hint_and_log()
             self.answer_at((x, y), f"marked-{j}-{s}-{q}")
             if j == 1 and s == 1 and q == 1:
                 self.shot("right")
@@ -349,6 +425,7 @@ class Demo:
         self.state("settings", ["GamePanel", "ConfigPanel"])
         self.p = Progress(self.p.cases, self.p.saved(), self.p.over)  # the reload rebuilds the marks
         self.tap(f"ConfigPanel:bg/IsConfigBG/{button}", settle=0.2)
+        self.table, self.code = table, language
         self.shot("splash")
         self.state("splash after the reload", [], splash=True, language=language, table=table)
         self.do("wait 2")
@@ -402,9 +479,48 @@ def build(shots=None):
     two.dump("ChoiceLevelPanel:RigthtNum/RightNumText", "final counter", text=f"{two.p.total()}/{two.p.total()}")
 
     expect = {"part1": one.checks, "part2": two.checks, "questions": sum(len(c) for c in cases) * SECTIONS_PER_STAGE}
-    return (one.script("Demo playthrough, part 1: first launch up to the middle of case 2"),
-            two.script("Demo playthrough, part 2: the second launch on the same save folder, to the end panel"),
-            json.dumps(expect, ensure_ascii=False, indent=1) + "\n")
+    files = {"demo_part1.txt": one.script("Demo playthrough, part 1: first launch up to the middle of case 2"),
+             "demo_part2.txt": two.script("Demo playthrough, part 2: the second launch on the same save folder, to the end panel"),
+             "demo_expect.json": json.dumps(expect, ensure_ascii=False, indent=1) + "\n"}
+    files.update(language_runs(cases, shots, two.shot_no))
+    return files
+
+
+# One playthrough per language: the system language of the first launch, and the settings button
+# that chooses the language again (which stores the choice) with the system language of the next
+# launch, which must not change it. A language without its button in the settings panel is kept
+# by the system language alone.
+LANGUAGE_RUNS = [
+    # table, file ending, first system language, code, settings button, next launch's system language
+    ("Chinese", "cn", "ChineseSimplified", "Cn", "CnBtn", "English"),
+    ("English", "en", "English", "En", "EnBtn", "ChineseSimplified"),
+    ("Japanese.txt", "ja", "Japanese", "En", None, "Japanese"),
+    ("Russian.txt", "ru", "Russian", "En", None, "Russian"),
+]
+
+
+def language_runs(cases, shots, first_shot):
+    """Per language: demo_<ending>.txt plays every question from the splash to the end panel in that
+    language alone, reading the question, hint, log, intro and result texts; demo_<ending>_again.txt
+    is the next launch on the same save folder. Their checkpoints go to demo_languages.json."""
+    files, expect = {}, {}
+    for table, ending, system, code, button, next_system in LANGUAGE_RUNS:
+        play = Demo(Progress(cases), shots, first_shot, table=table, code=code, read_all=True)
+        play.launch("first launch", language=code, table=table)
+        play.start(tutorial=True)
+        if button:
+            play.switch_language(button, code, table)  # the same language, now chosen and stored
+        play.play_until(lambda p: False)
+        again = Demo(Progress(cases, play.p.saved(), over=True), shots, play.shot_no, table=table, code=code, read_all=True)
+        again.launch("next launch", language=code, table=table)
+        again.start(tutorial=False)
+        first_shot = again.shot_no
+        files[f"demo_{ending}.txt"] = play.script(f"Every demo case in {table.removesuffix('.txt')} alone, from the splash to the end panel")
+        files[f"demo_{ending}_again.txt"] = again.script(f"The next launch after the {table.removesuffix('.txt')} playthrough keeps the language")
+        expect[ending] = [{"script": f"demo_{ending}.txt", "system": system, "checks": play.checks},
+                          {"script": f"demo_{ending}_again.txt", "system": next_system, "checks": again.checks}]
+    files["demo_languages.json"] = json.dumps(expect, ensure_ascii=False, indent=1) + "\n"
+    return files
 
 
 def chinese_tip():
@@ -422,11 +538,11 @@ def main():
     if args.shots:
         shots = args.shots.resolve()
         shots.mkdir(parents=True, exist_ok=True)
-        part1, part2, _ = build(shots)
-        (shots / "demo_part1.txt").write_text(part1, "utf-8")
-        (shots / "demo_part2.txt").write_text(part2, "utf-8")
+        for n, text in build(shots).items():
+            if n.endswith(".txt"):
+                (shots / n).write_text(text, "utf-8")
         return
-    files = dict(zip(("demo_part1.txt", "demo_part2.txt", "demo_expect.json"), build()))
+    files = build()
     if args.check:
         stale = [n for n, text in files.items() if not (OUT / n).exists() or (OUT / n).read_text("utf-8") != text]
         if stale:

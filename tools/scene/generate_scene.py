@@ -2,8 +2,10 @@
 """Writes the game's scene, data/Scenes/Main.json, and its templates, data/Resources/Prefab/*.json.
 
 The layout is drawn for the 640 x 1136 design (layout units, y up, origin at the centre). Every
-panel is a full-screen child of the Canvas: its backgrounds stretch with the screen, its content
-is a fixed block in the middle, and list screens let their lists grow with the screen's height.
+panel is a full-screen child of the Canvas: its backgrounds stretch with the screen, toolbars and
+headers hang from its top edge and the ad strips stand on its bottom edge, its content keeps the
+middle, and list screens let their lists grow with the screen's height. Every tappable control is
+at least MIN_TAP units both ways; a small picture gets a larger tappable area around it.
 Drawing order is sibling order: the game screen at the bottom, its small panels over it, the
 verdicts and the result over those, the stage intro over the game, the navigation screens over
 the play, the splash over everything it covers at launch, and the small prompts on top.
@@ -97,18 +99,27 @@ def text(value, size=24, color=INK, align="MiddleCenter"):
     return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
 
 
+def fit(component, size):
+    """Marks a text to shrink to its rectangle, down to three fifths of its size: labels read in
+    four languages, and a word of one is often twice as long as in another."""
+    component.update({"bestFit": True, "minFontSize": round(size * 0.6)})
+    return component
+
+
 def label(name, key, r, size=24, color=INK, align="MiddleCenter", nobreak=False):
-    """A translated label: its text is the table key."""
+    """A translated label: its text is the table key. It shrinks to fit its rectangle."""
     LABEL_KEYS.append(key)
-    comps = [text(key, size, color, align), {"type": "LocalizationText"}]
+    comps = [fit(text(key, size, color, align), size), {"type": "LocalizationText"}]
     if nobreak:
         comps.append({"type": "TextHelp"})
     return node(name, r, comps)
 
 
-def field(name, r, size=24, color=INK, align="MiddleCenter"):
-    """A text the game writes (titles, counters, content): no translation."""
-    return node(name, r, [text("", size, color, align)])
+def field(name, r, size=24, color=INK, align="MiddleCenter", fits=False):
+    """A text the game writes (titles, counters, content): no translation. Titles and names
+    (`fits`) shrink to their rectangle; long paragraphs wrap and scroll instead."""
+    comp = text("", size, color, align)
+    return node(name, r, [fit(comp, size) if fits else comp])
 
 
 def button(name, r, sprite=None, key=None, calls=(), size=26, color=CREAM, children=(), art_color=None):
@@ -119,6 +130,15 @@ def button(name, r, sprite=None, key=None, calls=(), size=26, color=CREAM, child
     if key:
         kids.append(label("Text", key, stretch(8), size, color, nobreak=True))
     return node(name, r, [image(sprite, art_color), {"type": "Button", "onClick": onclick}], kids)
+
+
+MIN_TAP = 64  # every tappable control is at least this big both ways, in design units
+
+
+def close_x(name, r, calls=(), icon=44):
+    """A close cross: a small picture in the middle of a tappable area at least MIN_TAP square."""
+    return button(name, r, art_color=CLEAR, calls=calls, children=[
+        node("Icon", rect((icon, icon)), [image("Texture/ui/btn_close", raycast=False)])])
 
 
 def pill(name, pos, key, colour="orange", width=240, height=64, calls=(), size=26):
@@ -132,11 +152,6 @@ def panel(name, component, children, dim=None, fields=None, sprite=None):
     comp.update(fields or {})
     comps = ([image(sprite, dim)] if dim or sprite else []) + [comp]
     return node(name, stretch(), comps, children)
-
-
-def block(name, children):
-    """The fixed 640 x 1136 design block in the middle of a panel."""
-    return node(name, rect((640, 1136)), [], children)
 
 
 def backdrop():
@@ -170,7 +185,9 @@ AD_HEADER = 50  # the frame's strip above the ad, with its label and close butto
 
 def ad_frame(name, ad_size, ad_pos, close_call, anchor=(0.5, 0.5)):
     """A frame around the place where the activity shows an ad (`ad_size` at `ad_pos`), closable
-    by the player; its label and close button sit in a strip above the ad, which covers the rest."""
+    by the player; its label and close button sit in a strip above the ad, which covers the rest.
+    The close takes the frame and the activity's ad in it away together."""
+    ad_kind = "banner" if anchor[1] == 0 else "rect"
     w, h = ad_size
     x, y = ad_pos
     if anchor[1] == 0:  # hung from the bottom edge, as the banner is
@@ -179,8 +196,14 @@ def ad_frame(name, ad_size, ad_pos, close_call, anchor=(0.5, 0.5)):
         r = rect((w + 20, h + 10 + AD_HEADER), (x, y + AD_HEADER / 2), anchor=anchor)
     return node(name, r, [image(color="#0b0e1a66", raycast=False)], [
         label("Label", "ad_label", rect((120, 30), (14, -10), anchor=(0, 1), pivot=(0, 1)), 20, CREAM, "MiddleLeft"),
-        button("CloseAdBtn", rect((40, 40), (-8, -5), anchor=(1, 1), pivot=(1, 1)), "Texture/ui/btn_close",
-               calls=[close_call])])
+        # The close's tappable area stands out above the strip rather than over the ad.
+        close_ad(rect((80, MIN_TAP), (0, MIN_TAP - AD_HEADER), anchor=(1, 1), pivot=(1, 1)), close_call, ad_kind)])
+
+
+def close_ad(r, close_call, ad_kind):
+    close = close_x("CloseAdBtn", r, calls=[(".", "CloseAd"), close_call], icon=36)
+    close["components"].append({"type": "AdClose", "ad": ad_kind})
+    return close
 
 
 RECT_AD = ((600, 500), (0, -200))  # where the activity shows the rectangle ad
@@ -189,9 +212,11 @@ BANNER_AD = ((600, 90), (0, 0))    # and the banner, at the bottom edge
 
 # ---- templates ------------------------------------------------------------------------------
 
-def lock_cover(width, icon=40):
-    """Dims a locked entry, the lock at its right end; hidden once the entry opens."""
-    return node("LockImage", stretch(), [image(color="#4a3a30a0")], [
+def lock_cover(width, icon=40, notice="toast_stage_locked"):
+    """Dims a locked entry, the lock at its right end; hidden once the entry opens. A tap on it
+    says what opens the entry."""
+    LABEL_KEYS.append(notice)
+    return node("LockImage", stretch(), [image(color="#4a3a30a0"), {"type": "LockedNotice", "key": notice}], [
         node("Icon", rect((icon, icon), (width / 2 - icon / 2 - 16, 0)), [image("Texture/ui/lock", raycast=False)])])
 
 
@@ -210,8 +235,8 @@ def stage_entry(name, r):
     width, height = r["sizeDelta"]
     return node(name, r, entry_tile() + [{"type": "VaroZhangJie"}], [
         accent_bar(),
-        field("TitleText", rect((110, height), (22, 0), anchor=(0, 0.5), pivot=(0, 0.5)), 22, ACCENT, "MiddleLeft"),
-        field("Conent", rect((width - 200, height), (136, 0), anchor=(0, 0.5), pivot=(0, 0.5)), 19, INK, "MiddleLeft"),
+        field("TitleText", rect((110, height), (22, 0), anchor=(0, 0.5), pivot=(0, 0.5)), 22, ACCENT, "MiddleLeft", fits=True),
+        field("Conent", rect((width - 200, height), (136, 0), anchor=(0, 0.5), pivot=(0, 0.5)), 19, INK, "MiddleLeft", fits=True),
         lock_cover(width)])
 
 
@@ -225,12 +250,13 @@ def case_template():
                 for i in range(4)]
     title = node("StageTitle", top_row((540, 150), (0, -26)), [
         image("Texture/stage/title_0"), {"type": "Button", "onClick": [CLICK_SOUND]}], [
-        node("bg", stretch(), [image(color="#1b1410b8")], [
+        node("bg", stretch(), [image(color="#1b1410b8"), {"type": "LockedNotice", "key": "toast_case_locked"}], [
             node("Lock", rect((60, 60), (0, 16)), [image("Texture/ui/lock", raycast=False)]),
             label("Text", "case_locked", rect((300, 34), (0, -38)), 22, CREAM)])])
     bottom = 196 + 4 * (STAGE_ROW + 8) + 8
-    cont = button("ContinueBtn", top_row((260, 60), (0, -bottom)), "Texture/ui/btn_orange", "stage_continue", size=24)
-    return node("Stage", top_row((580, bottom + 60 + 44)), [image("Texture/ui/panel_small"), {"type": "VaroStage"}],
+    LABEL_KEYS.append("toast_case_locked")
+    cont = button("ContinueBtn", top_row((260, MIN_TAP), (0, -bottom)), "Texture/ui/btn_orange", "stage_continue", size=24)
+    return node("Stage", top_row((580, bottom + MIN_TAP + 40)), [image("Texture/ui/panel_small"), {"type": "VaroStage"}],
                 [title] + sections + [cont])
 
 
@@ -243,10 +269,10 @@ def question_template():
     """Prefab/Question: a question entry (VaroQuestion) of the question review list."""
     return node("Question", top_row((560, 118)), entry_tile() + [{"type": "VaroQuestion"}], [
         accent_bar(),
-        field("TitleText", rect((-120, 32), (-40, -10), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), 22, ACCENT, "MiddleLeft"),
-        field("Conent", rect((-120, -50), (-40, -20), amin=(0, 0), amax=(1, 1)), 21, INK, "MiddleLeft"),
+        field("TitleText", rect((-120, 32), (-40, -10), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), 22, ACCENT, "MiddleLeft", fits=True),
+        field("Conent", rect((-120, -50), (-40, -20), amin=(0, 0), amax=(1, 1)), 21, INK, "MiddleLeft", fits=True),
         node("PrefectImage", rect((64, 64), (-48, 0), anchor=(1, 0.5)), [image("Texture/ui/solved", raycast=False)]),
-        lock_cover(560, 44)])
+        lock_cover(560, 44, "toast_question_locked")])
 
 
 def log_line_template():
@@ -259,9 +285,10 @@ def log_line_template():
 
 def top_icon(name, x, sprite, key, calls=()):
     """A game-screen toolbar button: icon and caption, the whole of it tappable."""
-    return button(name, rect((96, 100), (x, 498)), art_color=CLEAR, calls=calls, children=[
+    return button(name, rect((96, 100), (x, -70), anchor=(0.5, 1)), art_color=CLEAR, calls=calls, children=[
         node("Icon", rect((64, 64), (0, 16)), [image(sprite, raycast=False)]),
-        label("Text", key, rect((104, 26), (0, -36)), 18, CREAM, nobreak=True)])
+        # Narrower than the buttons lie apart, so that captions never meet.
+        label("Text", key, rect((88, 26), (0, -36)), 18, CREAM, nobreak=True)])
 
 
 def game_panel():
@@ -272,7 +299,9 @@ def game_panel():
         button("AnswerBtn", rect((140, 80)), "Texture/ui/answer_btn", children=[
             label("Text", "answer_button", rect((110, 46), (-4, 11)), 24, CREAM, nobreak=True)])])
     window = node("GameImageMask", rect((600, 800), (0, 30)), [image(color="#141826"), {"type": "Mask"}], [picture])
-    ui = block("UI", [
+    # The toolbar hangs from the top edge and the tip stands on the banner's strip at the bottom
+    # edge, whatever the screen's height; the picture keeps the middle between them.
+    ui = node("UI", stretch(), [], [
         window,
         top_icon("BackBtn", -256, "Texture/ui/icon_back", "game_back"),
         # No operation of the game opens the log: this control of the scene does.
@@ -280,7 +309,7 @@ def game_panel():
         top_icon("HintBtn", 68, "Texture/ui/icon_hint", "game_hint"),
         top_icon("QuestionBtn", 162, "Texture/ui/icon_question", "game_question"),
         top_icon("ConfigBtn", 256, "Texture/ui/icon_settings", "game_settings"),
-        label("Tip", "game_tip", rect((560, 64), (0, -412)), 20, CREAM)])
+        label("Tip", "game_tip", rect((560, 56), (0, 140), anchor=(0.5, 0), pivot=(0.5, 0)), 20, CREAM)])
     tutorial = node("Tutorial", stretch(), [image(color="#05070fd0"), {"type": "VaroTutorial"}], [
         card("Card", (540, 430), (0, 20), "Texture/ui/panel_small", [
             label("Title", "tutorial_title", rect((440, 44), (0, 150)), 32, ACCENT),
@@ -300,7 +329,7 @@ def game_panel():
 def question_panel():
     show = card("ShowTextBG", (540, 660), (0, 30), children=[
         label("Heading", "question_heading", rect((440, 34), (0, 276)), 22, ACCENT),
-        field("TitleText", rect((460, 84), (0, 216)), 28, INK),
+        field("TitleText", rect((460, 84), (0, 216)), 28, INK, fits=True),
         node("Rule", rect((440, 3), (0, 166)), [image(color="#d8c7a6", raycast=False)]),
         text_view("ShowText", rect((460, 360), (0, -22)), "QuestionText", 24),
         pill("CloseBtn", (0, -256), "question_close", "orange", 260)])
@@ -311,25 +340,36 @@ def hint_panel():
     show = node("ShowTextBG", stretch(), [image("Texture/ui/panel_small")], [
         node("Icon", rect((64, 64), (0, 160)), [image("Texture/ui/icon_hint", raycast=False)]),
         label("Heading", "hint_heading", rect((400, 34), (0, 108)), 26, ACCENT),
-        field("HintText", rect((460, 180), (0, -4)), 23, INK),
+        field("HintText", rect((460, 180), (0, -4)), 23, INK, fits=True),
         pill("CloseBtn", (0, -150), "hint_close", "green", 220)])
     return panel("HintPanel", "VaroTipPanel",
                  [node("bg", stretch(), [image(color=DIM)], [node("HintBg", rect((540, 440), (0, 40)), [], [show])])])
 
 
+# The settings panel's language buttons: each named in its own language, in a grid of two rows.
+LANGUAGE_BUTTONS = [("CnBtn", "lang_cn", "ChangeCn", (-105, 44)), ("EnBtn", "lang_en", "ChangeEn", (105, 44)),
+                    ("JaBtn", "lang_ja", "ChangeJa", (-105, -30)), ("RuBtn", "lang_ru", "ChangeRu", (105, -30))]
+
+
+def language_button(name, key, call, pos):
+    """A language button; the current language's (the panel shows its "Current") is orange."""
+    b = pill(name, pos, key, "blue", 190, calls=[("/Canvas/ConfigPanel", call)])
+    b["children"].insert(0, node("Current", stretch(), [image("Texture/ui/btn_orange", raycast=False)], active=False))
+    return b
+
+
 def settings_panel():
     config = card("IsConfigBG", (540, 700), (0, 60), children=[
         label("Title", "settings_title", rect((400, 44), (0, 290)), 34, ACCENT),
-        button("CloseBtn", rect((60, 60), (-30, -30), anchor=(1, 1)), "Texture/ui/btn_close"),
+        close_x("CloseBtn", rect((80, 80), (-40, -40), anchor=(1, 1)), icon=56),
         label("SoundLabel", "settings_sound", rect((300, 60), (-70, 190)), 26, INK, "MiddleLeft"),
         button("MusicBtn", rect((80, 80), (160, 190)), "Texture/play/btn_music_on"),
-        label("LanguageLabel", "settings_language", rect((440, 40), (0, 100)), 26, INK, "MiddleLeft"),
-        pill("CnBtn", (-105, 40), "lang_cn", "blue", 190, calls=[("/Canvas/ConfigPanel", "ChangeCn")]),
-        pill("EnBtn", (105, 40), "lang_en", "blue", 190, calls=[("/Canvas/ConfigPanel", "ChangeEn")]),
-        label("TapLabel", "settings_tap", rect((440, 40), (0, -50)), 26, INK, "MiddleLeft"),
-        pill("ClickWayBtn", (0, -110), "settings_clear_marker", "green", 300,
+        label("LanguageLabel", "settings_language", rect((440, 40), (0, 110)), 26, INK, "MiddleLeft"),
+        *[language_button(*b) for b in LANGUAGE_BUTTONS],
+        label("TapLabel", "settings_tap", rect((440, 40), (0, -100)), 26, INK, "MiddleLeft"),
+        pill("ClickWayBtn", (0, -156), "settings_clear_marker", "green", 300,
              calls=[("/Canvas/ConfigPanel", "OnChangeClickWay")]),
-        pill("ShareBtn", (0, -230), "settings_share", "orange", 220)])
+        pill("ShareBtn", (0, -256), "settings_share", "orange", 220)])
     shade = node("Shade", stretch(), [image(color=DIM), {"type": "Button", "onClick": [
         {"target": "/Canvas/ConfigPanel", "method": "ClosePanel"}]}])
     ads = ad_frame("AdBG", *BANNER_AD, ("/Canvas/ConfigPanel", "CloseAds"), anchor=(0.5, 0))
@@ -338,17 +378,17 @@ def settings_panel():
 
 
 def log_panel():
-    show = card("ShowTextBG", (560, 880), (0, 30), children=[
-        label("Title", "log_title", rect((400, 44), (0, 388)), 32, ACCENT),
-        button("CloseBtn", rect((60, 60), (-34, -34), anchor=(1, 1)), "Texture/ui/btn_close"),
-        scroll_view("Scroll View", rect((490, 760), (0, -30)), 14, 470)])
+    show = card("ShowTextBG", (560, 860), (0, 10), children=[
+        label("Title", "log_title", rect((400, 44), (0, 378)), 32, ACCENT),
+        close_x("CloseBtn", rect((80, 80), (-40, -40), anchor=(1, 1)), icon=56),
+        scroll_view("Scroll View", rect((490, 740), (0, -40)), 14, 470)])
     return panel("LogPanel", "VaroLogPanel", [node("bg", stretch(), [image(color=DIM)], [show])], fields={
         "logTextObj": "Prefab/LogText", "content": "bg/ShowTextBG/Scroll View/Viewport/Content"})
 
 
 def verdict_card(title_key, text_key, sprite, title_colour):
     """The card of a verdict, in the upper half: the rectangle ad shows below it."""
-    return card("Card", (520, 350), (0, 305), "Texture/ui/panel_small", [
+    return card("Card", (520, 320), (0, 280), "Texture/ui/panel_small", [
         node("Mark", rect((96, 96), (0, 100)), [image(sprite, raycast=False)]),
         label("Title", title_key, rect((460, 50), (0, 20)), 36, title_colour),
         label("Text", text_key, rect((460, 56), (0, -36)), 22, INK)])
@@ -357,21 +397,21 @@ def verdict_card(title_key, text_key, sprite, title_colour):
 def right_panel():
     return panel("RigthtPanel", "VaroZhengQuePanel", [
         verdict_card("right_title", "right_text", "Texture/ui/solved", "#4f7a40"),
-        pill("CloseBtn", (0, 192), "right_close", "green", 260),
+        pill("CloseBtn", (0, 186), "right_close", "green", 260),
         ad_frame("AdBG", *RECT_AD, ("/Canvas/RigthtPanel", "CloseADS"))], dim=DIM)
 
 
 def not_panel():
     return panel("NotPanel", "VaroBuZhegnQuePanel", [
         verdict_card("not_title", "not_text", "Texture/ui/icon_question", ACCENT),
-        pill("CloseBtn", (0, 192), "not_close", "orange", 260),
+        pill("CloseBtn", (0, 186), "not_close", "orange", 260),
         ad_frame("Ad", *RECT_AD, ("/Canvas/NotPanel", "CloseADS"))], dim=DIM)
 
 
 def wrong_panel():
     messages = [label("Text%d" % i, "wrong_%d" % i, rect((460, 80), (0, 292)), 28, ACCENT) for i in range(1, 5)]
     return panel("WrongPanel", "VaroCuoPanel", [
-        card("Card", (540, 560), (0, 170), children=[
+        card("Card", (540, 560), (0, 160), children=[
             node("Mark", rect((80, 80), (0, 210)), [image("Texture/ui/icon_hint", raycast=False)])]),
         *messages,
         label("Prompt", "wrong_prompt", rect((440, 36), (0, 232)), 22, INK),
@@ -382,7 +422,7 @@ def wrong_panel():
              calls=[("/Canvas/WrongPanel", "OnShowAdsBtn"), ("/Canvas/WrongPanel", "OnAnswerBtn")]),
         pill("ListBtn", (0, -12), "wrong_list", "blue", 300),
         # The answer button only closes the panel (back to the picture): drawn as the card's close.
-        button("AnswerBtn", rect((60, 60), (236, 416)), "Texture/ui/btn_close"),
+        close_x("AnswerBtn", rect((80, 80), (226, 396)), icon=56),
         ad_frame("AdBG", *BANNER_AD, ("/Canvas/WrongPanel", "CloseADS"), anchor=(0.5, 0))],
         dim=DIM)
 
@@ -396,13 +436,13 @@ def result_panel():
         node("RightImage", rect((400, 300), (0, 250)), [image(raycast=False)]),
         text_view("ShowText", rect((500, 262), (0, -64)), "Text", 21),
         pill("ListBtn", (-184, -250), "result_list", "blue", 170),
-        pill("ShareBtn", (0, -250), "result_share", "grey", 170),
+        pill("ShareBtn", (0, -250), "result_share", "green", 170),
         pill("NextBtn", (184, -250), "result_next", "orange", 170)])
 
 
 def end_panel():
     return panel("WaitPanel", "VaroDengPanel", [
-        card("Card", (540, 460), (0, 220), "Texture/ui/panel_small", [
+        card("Card", (540, 460), (0, 206), "Texture/ui/panel_small", [
             node("Logo", rect((300, 132), (0, 130)), [image("Texture/ui/logo_ink", raycast=False)]),
             label("Title", "end_title", rect((460, 50), (0, 20)), 32, ACCENT),
             label("Text", "end_text", rect((460, 80), (0, -56)), 22, INK)]),
@@ -415,8 +455,8 @@ def stage_intro():
         node("Frame", rect((616, 416), (0, 60)), [image(color=CREAM, raycast=False)]),
         node("bg", rect((600, 400), (0, 60)), [image("Texture/case/0")]),
         node("ShowText", rect((600, 900)), [], [
-            field("Title", rect((600, 70), (0, 330)), 48, GOLD),
-            field("Content", rect((600, 100), (0, -222)), 32, CREAM)]),
+            field("Title", rect((600, 70), (0, 330)), 48, GOLD, fits=True),
+            field("Content", rect((600, 100), (0, -222)), 32, CREAM, fits=True)]),
         label("Tap", "intro_tap", rect((400, 40), (0, -380)), 22, "#c9bda8")], sprite="Texture/ui/screen_bg")
 
 
@@ -433,13 +473,15 @@ def list_rect(extra_top=0):
 
 
 def stage_select():
-    counter = node("RigthtNum", rect((130, 50), (-80, -58), anchor=(1, 1)), [image(color="#0b0e1a66", raycast=False)], [
+    # The header keeps to the list's column on a wide screen: its ends hang from the top edge
+    # at the column's sides, not at the screen's.
+    counter = node("RigthtNum", rect((130, 50), (240, -58), anchor=(0.5, 1)), [image(color="#0b0e1a66", raycast=False)], [
         node("Icon", rect((40, 40), (-40, 0)), [image("Texture/ui/solved", raycast=False)]),
-        field("RightNumText", rect((80, 40), (20, 0)), 24, CREAM)])
+        field("RightNumText", rect((80, 40), (20, 0)), 24, CREAM, fits=True)])
     return panel("ChoiceLevelPanel", "VaroXuanGuanPanel", [
         backdrop(),
         *header("select_title"),
-        button("BackBtn", rect((64, 64), (56, -58), anchor=(0, 1)), "Texture/ui/icon_back"),
+        button("BackBtn", rect((MIN_TAP, MIN_TAP), (-264, -58), anchor=(0.5, 1)), "Texture/ui/icon_back"),
         counter,
         scroll_view("Stage Scroll View", list_rect(), 24, 580)])
 
@@ -452,7 +494,7 @@ def question_review():
 
 def section_list():
     view = scroll_view("Section Scroll View", rect((500, 500), (0, -40)), 12, 480, children=[
-        button("CloseBtn", rect((60, 60), (10, 82), anchor=(1, 1)), "Texture/ui/btn_close")])
+        close_x("CloseBtn", rect((80, 80), (0, 84), anchor=(1, 1)), icon=56)])
     return panel("SectionPanel", "VaroSectionPanel", [node("bg", stretch(), [image(color=DIM)], [
         card("Card", (560, 680), (0, 0)),
         label("Title", "section_title", rect((400, 44), (0, 270)), 32, ACCENT),
@@ -462,27 +504,35 @@ def section_list():
 def start_screen():
     bg = node("bg", stretch(), [image("Texture/ui/screen_bg")], [
         node("Logo", rect((500, 220), (0, 260)), [image("Texture/ui/logo", raycast=False)]),
+        label("Subtitle", "start_subtitle", rect((340, 34), (95, 218)), 22, GOLD),  # under the name in the logo
         label("Tagline", "start_tagline", rect((520, 40), (0, 126)), 24, "#c9bda8"),
         pill("StartBtn", (0, -20), "start_button", "orange", 320, 88, calls=[("/Canvas/StartGamePanel", "OnStartBtn")],
              size=34),
         pill("OpenBtn", (0, -130), "start_unlock", "blue", 260),
         pill("ReviewBtn", (0, -220), "start_more", "green", 260),
-        button("MusicBtn", rect((80, 80), (244, 490)), "Texture/top/btn_music_on"),
-        button("AgreementBtn", rect((200, 44), (-110, -400)), art_color=CLEAR, key="start_agreement", size=20,
+        button("MusicBtn", rect((80, 80), (244, -78), anchor=(0.5, 1)), "Texture/top/btn_music_on"),
+        button("AgreementBtn", rect((220, MIN_TAP), (-116, 140), anchor=(0.5, 0)), art_color=CLEAR, key="start_agreement", size=20,
                calls=[("/Canvas/StartGamePanel", "OnUtextBtn")], color="#c9bda8"),
-        button("PrivacyBtn", rect((200, 44), (110, -400)), art_color=CLEAR, key="start_privacy", size=20,
+        button("PrivacyBtn", rect((220, MIN_TAP), (116, 140), anchor=(0.5, 0)), art_color=CLEAR, key="start_privacy", size=20,
                calls=[("/Canvas/StartGamePanel", "OnPtextBtn")], color="#c9bda8")])
     return panel("StartGamePanel", "VaroStartGamePanel", [bg], fields={"music": "bg/MusicBtn"})
 
 
+SPLASH_FADE = {"type": "Animation", "from": 1, "to": 0, "duration": 0.6}
+
+
 def splash():
     # Opaque and at the picture's own aspect, covering the whole screen whatever its shape (the
-    # fitter); it fades out after its second.
+    # fitter); it fades out after its second, its subtitle with it. The subtitle is anchored
+    # where the picture leaves room for it under the name (1320 of 1920 pixels down), so it
+    # follows the picture as the fitter scales it.
+    subtitle = label("Subtitle", "splash_tagline", rect((600, 56), anchor=(0.5, 1 - 1320 / 1920)), 40, "#e0b040")
+    subtitle["components"].insert(1, dict(SPLASH_FADE))
     return node("StartImage", rect((852, 1515)), [image("Texture/ui/splash", raycast=False),
                                                   {"type": "AspectRatioFitter", "aspectMode": "EnvelopeParent",
                                                    "aspectRatio": 1080 / 1920},
-                                                  {"type": "Animation", "from": 1, "to": 0, "duration": 0.6},
-                                                  {"type": "VaroKaiShiImage"}])
+                                                  dict(SPLASH_FADE),
+                                                  {"type": "VaroKaiShiImage"}], [subtitle])
 
 
 def rate_prompt():
@@ -498,14 +548,13 @@ def ad2_panel():
     return node("Ad2Panel", stretch(), [image(color=DIM), {"type": "Ad2Panel"}], [
         node("bg", rect((560, 600), (0, 40)), [image(color="#2f5d8a")], [
             label("Label", "ad_label", rect((200, 40), (0, 0)), 30, CREAM),
-            button("CloseBtn", rect((60, 60), (-36, -36), anchor=(1, 1)), "Texture/ui/btn_close")])])
+            close_x("CloseBtn", rect((80, 80), (-40, -40), anchor=(1, 1)), icon=56)])])
 
 
 def recommend_panel():
     return node("RcommendPanel", rect((600, 800), (0, 20)), [image(), {"type": "RcommendPanel"}], [
         label("Title", "recommend_title", rect((560, 50), (0, -40), anchor=(0.5, 1)), 30, CREAM),
-        button("CloseBtn", rect((60, 60), (-36, -36), anchor=(1, 1)), "Texture/ui/btn_close",
-               calls=[("/Canvas/RcommendPanel", "Close")])])
+        close_x("CloseBtn", rect((80, 80), (-40, -40), anchor=(1, 1)), calls=[("/Canvas/RcommendPanel", "Close")], icon=56)])
 
 
 def net_notice(name, components=(), active=True):
@@ -543,6 +592,8 @@ def scene(config):
         node("UIGameManager", None, [manager]),
         node("PlayButtonAudio", None, [{"type": "AudioSource", "clip": "Sound/click", "volume": 1}]),
         canvas(),
+        # The back key: closes what is on top, one step per press.
+        node("BackNavigation", None, [{"type": "BackNavigation"}]),
         node("UICamera", None, [{"type": "UICamera"},
                                 {"type": "AudioSource", "clip": "Sound/music", "loop": True, "playOnAwake": True,
                                  "volume": 1}]),

@@ -13,6 +13,8 @@
 #include "probes/first_frame_report.h"
 #include "app/desktop/loop_clock.h"
 #include "app/session.h"
+#include "app/shipped_data.h"
+#include "platform/desktop/desktop_host.h"
 #include "engine/load_context.h"
 #include "platform/sdl/late_libraries.h"
 #include "platform/sdl/sdl_audio_device.h"
@@ -52,10 +54,11 @@ struct SdlVideo {
     }
 };
 
-static SessionOptions WindowSessionOptions(const CommandLine& c, const std::filesystem::path& save, platform::AudioDevice& audio) {
+static SessionOptions WindowSessionOptions(const CommandLine& c, const std::filesystem::path& shipped, const std::filesystem::path& save,
+                                           platform::AudioDevice& audio) {
     SessionOptions o;
     if (c.data) o.contentRoots.push_back(*c.data);
-    o.contentRoots.push_back(ShippedData());
+    o.contentRoots.push_back(shipped);
     o.saveDir = save;
     o.width = c.width;
     o.height = c.height;
@@ -78,7 +81,7 @@ static Uint32 PushQuit(Uint32, void*) {
     return 0;
 }
 
-int RunWindow(const CommandLine& c) {
+int RunWindow(const CommandLine& c, const ShellHooks& hooks) {
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "pinpoint: there is no display to open a window on (DISPLAY is not set).\n"
@@ -100,12 +103,27 @@ int RunWindow(const CommandLine& c) {
                      video.ok ? "" : ": ", video.ok ? "" : SDL_GetError());
         return 1;
     }
+    // Started from the desktop's menu, the player sees no standard error: a missing data folder
+    // is told in a box before any window opens.
+    std::filesystem::path shipped;
     try {
-        DesktopWindow window("Pinpoint", c.width, c.height, c.fullscreen);
+        shipped = ShippedData();
+    } catch (const ShippedDataMissing& e) {
+        std::fprintf(stderr, "pinpoint: %s\n", e.what());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pinpoint", e.what(), nullptr);
+        return 2;
+    }
+    try {
+        DesktopWindow window(hooks.title.empty() ? "Pinpoint" : hooks.title, c.width, c.height, c.fullscreen);
         // Outlives the session, whose sources it plays; opened after the first frame.
         DeferredAudio audio([] { return std::make_unique<platform::SdlAudioDevice>(); });
-        Session session(WindowSessionOptions(c, save, audio));
+        SessionOptions options = WindowSessionOptions(c, shipped, save, audio);
+        if (hooks.options) hooks.options(options);
+        Session session(options);
+        // A shared text goes to the desktop's clipboard.
+        session.host().SetClipboard([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
         session.Start();
+        if (hooks.started) hooks.started(session);
         platform::SdlRenderer drawer(window.renderer());
         if (c.reportFirstFrame) ArmFirstFrameReport();
         // Sound, and the text and picture libraries, once the player sees the splash: they cost the
@@ -119,10 +137,10 @@ int RunWindow(const CommandLine& c) {
         std::optional<FrameCpuClock> probe;
         if (const char* file = std::getenv("PINPOINT_FRAME_TIMES"); file && *file) probe.emplace(wallClock, file);
         LoopClock& clock = probe ? static_cast<LoopClock&>(*probe) : wallClock;
-        LoopOptions options;
-        options.forceRedraw = c.forceRedraw || EnvironmentFlag("PINPOINT_FORCE_REDRAW");
-        options.vsync = window.vsync();
-        DesktopLoop loop(session, renderer, window.View(), clock, options);
+        LoopOptions loopOptions;
+        loopOptions.forceRedraw = c.forceRedraw || EnvironmentFlag("PINPOINT_FORCE_REDRAW");
+        loopOptions.vsync = window.vsync();
+        DesktopLoop loop(session, renderer, window.View(), clock, loopOptions);
         loop.Run();
     } catch (const WindowError& e) {
         std::fprintf(stderr, "pinpoint: %s\n", e.what());

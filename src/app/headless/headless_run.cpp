@@ -19,10 +19,15 @@ static std::filesystem::path FreshTemporaryFolder() {
     return pattern;
 }
 
-int RunHeadless(const CommandLine& c) {
+int RunHeadless(const CommandLine& c, const ShellHooks& hooks) {
     std::ifstream file;
     std::istream* script = &std::cin;
     if (c.script != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(c.script, ec)) {  // opens, and reads as an empty script
+            std::fprintf(stderr, "pinpoint: the script \"%s\" is a folder, not a file\n", c.script.c_str());
+            return 2;
+        }
         file.open(c.script);
         if (!file) {
             std::fprintf(stderr, "pinpoint: cannot read the script \"%s\"\n", c.script.c_str());
@@ -41,6 +46,8 @@ int RunHeadless(const CommandLine& c) {
     o.systemLanguage = c.systemLanguage;
     o.debugKeys = c.debugKeys;
     o.activity = c.activity;
+    const std::filesystem::path saveDir = o.saveDir;  // the hooks may keep the store in memory instead
+    if (hooks.options) hooks.options(o);
     int status = 0;
     {
         if (c.reportFirstFrame) ArmFirstFrameReport();
@@ -48,8 +55,10 @@ int RunHeadless(const CommandLine& c) {
         std::unique_ptr<DriverInstruments> instruments = AttachInstruments(session);
         try {
             session.Start();
+            if (hooks.started) hooks.started(session);
             ScriptDriver driver(session, std::cout);
             if (instruments) driver.SetScreenshotWriter(instruments->screenshots());
+            if (hooks.commands) driver.SetMoreCommands(hooks.commands);
             driver.Run(*script, c.script == "-" ? "stdin" : c.script);
             if (instruments && !instruments->Finish()) status = 1;
         } catch (const ScriptError& e) {
@@ -62,7 +71,7 @@ int RunHeadless(const CommandLine& c) {
     }
     if (temporary) {
         std::error_code ec;
-        std::filesystem::remove_all(o.saveDir, ec);
+        std::filesystem::remove_all(saveDir, ec);
     }
     return status;
 }

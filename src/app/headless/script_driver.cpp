@@ -24,24 +24,33 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// Read in double precision: a tiny time such as 1e-40 is a number (it waits one frame), not an
+// error, while one past what a float holds is named as out of range.
 float Number(const std::string& word) {
+    double v = 0;
     try {
         std::size_t used = 0;
-        float v = std::stof(word, &used);
-        if (used == word.size() && std::isfinite(v)) return v;
+        v = std::stod(word, &used);
+        if (used != word.size()) throw std::invalid_argument(word);
+    } catch (const std::out_of_range&) {
+        v = HUGE_VAL;
     } catch (const std::exception&) {
+        throw ScriptError("not a number: \"" + word + "\"");
     }
-    throw ScriptError("not a number: \"" + word + "\"");
+    if (!std::isfinite(v) || std::fabs(v) > 3.0e38) throw ScriptError("a number out of range: \"" + word + "\"");
+    return float(v);
 }
 
 // More frames than one command may run (about 46 hours of game time): a slip, not a plan.
 constexpr double kMaxFrames = 1e7;
 
-int Count(const std::string& word) {
+// A whole number from 0 to kMaxFrames; `what` names it in the error ("a frame count").
+int Whole(const std::string& word, const char* what = "a frame count") {
     float v = Number(word);
-    if (v < 0 || v != std::floor(v) || v > kMaxFrames) throw ScriptError("not a frame count: \"" + word + "\"");
+    if (v < 0 || v != std::floor(v) || v > kMaxFrames) throw ScriptError(std::string("not ") + what + ": \"" + word + "\"");
     return int(v);
 }
+int Count(const std::string& word) { return Whole(word); }
 
 void Expect(const std::vector<std::string>& w, std::size_t n, const char* usage) {
     if (w.size() != n) throw ScriptError(std::string("usage: ") + usage);
@@ -74,6 +83,8 @@ engine::GameObject* ResolveTarget(Session& session, const std::string& target) {
         o = engine::Inspector::ResolveTarget(e, name);
         if (o && colon != std::string::npos) o = o->Find(target.substr(colon + 1));
     }
+    if (!o && e.frameCount() == 0)
+        throw ScriptError("unknown target \"" + target + "\": before the first frame no panel has registered yet (run frames 1 first)");
     if (!o) throw ScriptError("unknown target \"" + target + "\"");
     return o;
 }
@@ -106,7 +117,7 @@ bool ScriptDriver::RunLine(const std::string& raw) {
         s.Tap(at.x, at.y);
     } else if (cmd == "down" || cmd == "move" || cmd == "up") {
         Expect(w, 4, "down|move|up ID X Y");
-        int id = Count(w[1]);
+        int id = Whole(w[1], "a finger id");
         float x = Number(w[2]), y = Number(w[3]);
         if (cmd == "down") s.Down(id, x, y);
         if (cmd == "move") s.Move(id, x, y);
@@ -140,8 +151,8 @@ bool ScriptDriver::RunLine(const std::string& raw) {
     } else if (cmd == "quit") {
         Expect(w, 1, "quit");
         return false;
-    } else {
-        throw ScriptError("unknown command \"" + cmd + "\"");
+    } else if (!more_ || !more_(w, out_)) {
+        throw ScriptError("unknown command " + Line(cmd));
     }
     return !s.quit();
 }
@@ -149,11 +160,19 @@ bool ScriptDriver::RunLine(const std::string& raw) {
 void ScriptDriver::Run(std::istream& script, const std::string& scriptName) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
+        if (number == 1 && line.starts_with("\xef\xbb\xbf")) line.erase(0, 3);  // an editor's byte-order mark
         try {
-            if (!RunLine(line)) return;
+            if (RunLine(line)) continue;
         } catch (const ScriptError& e) {
             throw ScriptError(scriptName + ":" + std::to_string(number) + ": " + e.what());
         }
+        // Stopped by `quit` or by the game quitting: commands still to come are not run, and
+        // when the game quit, that is no end of the script.
+        if (!session_.quit()) return;
+        for (std::string rest; std::getline(script, rest);)
+            if (auto w = Words(rest); !w.empty() && w[0][0] != '#')
+                throw ScriptError(scriptName + ":" + std::to_string(number) + ": the game quit here; the commands after it were not run");
+        return;
     }
 }
 

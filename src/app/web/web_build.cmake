@@ -39,10 +39,10 @@ web_sources(game_sources core/*.cpp play/*.cpp screens/*.cpp screens/*/*.cpp ads
 add_library(pp_game STATIC ${game_sources})
 
 web_sources(backend_sources platform/web/*.cpp standin/*.cpp standin/*/*.cpp platform/sdl/synthetic_pinch.cpp
-  platform/desktop/desktop_host.cpp platform/desktop/json_lines_analytics.cpp)
+  platform/desktop/desktop_host.cpp platform/desktop/json_lines_analytics.cpp platform/sqlite/store_clock.cpp)
 add_library(pp_backends STATIC ${backend_sources})
 
-web_sources(app_sources app/command_line.cpp app/session.cpp app/state_report.cpp app/touch_framer.cpp
+web_sources(app_sources app/command_line.cpp app/shipped_data.cpp app/session.cpp app/state_report.cpp app/touch_framer.cpp
   app/standin_activity_factory.cpp app/desktop/frame_timing.cpp app/headless/headless_run.cpp
   app/headless/script_driver.cpp probes/first_frame_report.cpp app/web/web_backends.cpp)
 add_library(pp_app STATIC ${app_sources})

@@ -1,10 +1,16 @@
 #include "content/check/content_check.h"
 
 #include <cmath>
+#include <map>
+#include <string_view>
 #include <set>
 #include <sstream>
 
 #include "app/session.h"
+#include "content/game_labels.h"
+#include "content/check/answer_problems.h"
+#include "content/game_data_manager.h"
+#include "content/level_language.h"
 #include "content/level_records.h"
 #include "content/level_records_json.h"
 #include "content/level_shape.h"
@@ -12,6 +18,8 @@
 #include "engine/load_context.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "platform/content_limits.h"
+#include "platform/picture_file_check.h"
 #include "platform/sdl/sdl_image_codec.h"
 
 namespace app {
@@ -19,8 +27,8 @@ namespace app {
 namespace {
 
 constexpr const char* kIndex = "Json/StageNum/StageConfig";
-constexpr int kHalfWidth = 300, kHalfHeight = 400;  // the clue picture is 600 x 800 units
 const char* const kTables[] = {"Chinese", "English", "Japanese.txt", "Russian.txt"};
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 const char* const kTemplates[] = {"Prefab/Stage", "Prefab/Section", "Prefab/Question"};
 
 std::string WithoutPng(std::string name) {
@@ -37,11 +45,14 @@ public:
         bool echo = log.echo;
         log.echo = false;
         log.TakeErrors();
+        Layout();
         Levels();
         Templates();
         auto keys = SceneLabelKeys();
-        for (const char* table : kTables) Table(table, keys);
+        for (const char* table : kTables) Table(table);
+        CompareTables(keys);
         SmallerCopies();
+        AllPictures();
         SceneLoads();
         log.echo = echo;
         return std::move(problems_);
@@ -63,13 +74,89 @@ private:
         }
     }
 
+    // The author's folder laid out as the game reads it: anything else is never looked at, and a
+    // folder with nothing the game reads would otherwise check as clean.
+    void Layout() {
+        static const std::set<std::string> kRead{"Resources", "StreamingAssets", "Scenes", "config"};
+        const std::filesystem::path& top = roots_.front();
+        bool any = false;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(top, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (kRead.count(name) && it->is_directory(ec)) {
+                for (std::filesystem::recursive_directory_iterator f(it->path(), ec), fend; !ec && f != fend; f.increment(ec))
+                    if (!f->is_directory(ec)) any = true;
+            } else if (!name.starts_with(".")) {
+                Add(name, "", "not read by the game: it reads only Resources/, StreamingAssets/, Scenes/ and config/ (level files go to Resources/Json/)");
+            }
+        }
+        if (!any) Add(top.string(), "", "no content: no file under Resources/, StreamingAssets/, Scenes/ or config/");
+    }
+
+    // What the resources refused while looking something up (a link out, a file past its size
+    // limit), as problems of that file.
+    void TakeRefusals() {
+        for (auto& e : engine::Log::Get().TakeErrors()) {
+            auto colon = e.find(": ");
+            if (colon == std::string::npos) Add(e, "", "refused");
+            else Add(Shown(e.substr(0, colon)), "", e.substr(colon + 2));
+        }
+    }
+    // A file below one of the content folders, as the author knows it: relative to its folder.
+    std::string Shown(const std::string& file) const {
+        for (auto& root : roots_) {
+            auto relative = std::filesystem::path(file).lexically_relative(root);
+            if (!relative.empty() && *relative.begin() != "..") return relative.string();
+        }
+        return file;
+    }
+
+    // A picture the content names: there, whole, and decoded by the game's own decoder.
     void Picture(const std::string& path, const std::string& file, const std::string& place) {
-        if (resources_.Locate(path, {".png", ".jpg", ".jpeg"}).empty()) Add(file, place, "no picture \"" + path + "\"");
+        auto found = resources_.Locate(path, engine::Resources::PictureExtensions());
+        TakeRefusals();
+        if (found.empty()) return Add(file, place, "no picture \"" + path + "\"");
+        Decoded(found);
+    }
+    // Decodes each picture file once; a problem is the picture file's own.
+    void Decoded(const std::filesystem::path& found) {
+        if (!decoded_.insert(found.string()).second) return;
+        std::error_code ec;
+        const auto bytes = std::filesystem::file_size(found, ec);
+        if (!ec && bytes > platform::limits::kPicture.bytes)
+            return Add(Shown(found.string()), "", std::to_string(bytes) + " bytes, past the " + std::to_string(platform::limits::kPicture.bytes) +
+                                                      " bytes " + platform::limits::kPicture.kind + " may have");
+        const platform::PictureCheck check = platform::CheckPictureFile(found.string());
+        if (!check.header) return Add(Shown(found.string()), "", check.problem);
+        if (!codec_.Decode(found.string())) Add(Shown(found.string()), "", "a damaged picture: it does not decode");
+    }
+    // Every picture file in the author's folder, named or not.
+    void AllPictures() {
+        std::error_code ec;
+        const auto resources = roots_.front() / "Resources";
+        for (std::filesystem::recursive_directory_iterator it(resources, ec), end; !ec && it != end; it.increment(ec)) {
+            const auto ext = it->path().extension();
+            if ((ext == ".png" || ext == ".jpg" || ext == ".jpeg") && it->is_regular_file(ec) && !it->is_symlink(ec)) Decoded(it->path());
+        }
+    }
+
+    // A text of the level files that no screen shows whole.
+    void Length(const std::string& text, const std::string& file, const std::string& place) {
+        std::size_t points = 0;
+        for (unsigned char c : text) points += (c & 0xc0) != 0x80;
+        if (points > platform::limits::kShownText)
+            Add(file, place, std::to_string(points) + " characters, more than any screen shows (only the first " +
+                                 std::to_string(platform::limits::kShownText) + " are laid out)");
     }
 
     void Levels() {
-        auto text = resources_.LoadText(kIndex);
-        if (!text || text->empty()) return Add(kIndex, "", "the level index is missing or empty");
+        auto text = resources_.LoadText(kIndex, platform::limits::kLevelIndex);
+        TakeRefusals();
+        if (!text) {
+            if (resources_.Locate(kIndex, engine::Resources::TextExtensions()).empty()) Add(kIndex, "", "the level index is missing");
+            return;
+        }
+        if (text->empty()) return Add(kIndex, "", "the level index is empty");
         auto index = ParseRecord<StageConfigData>(*text, kIndex);
         TakeParseErrors(kIndex);
         if (!index) return;
@@ -93,15 +180,25 @@ private:
     void Level(const UseStageData& entry, const std::string& indexPlace) {
         const std::string& file = entry.CnStagePath;
         if (!engine::Resources::IsConfined(file)) return Add(kIndex, indexPlace + "/CnStagePath", "not a resource path: \"" + file + "\"");
-        auto text = resources_.LoadText(file);
-        if (!text) return Add(kIndex, indexPlace + "/CnStagePath", "no level file \"" + file + "\"");
+        auto text = resources_.LoadText(file, platform::limits::kLevelFile);
+        TakeRefusals();
+        if (!text) {
+            if (resources_.Locate(file, engine::Resources::TextExtensions()).empty())
+                Add(kIndex, indexPlace + "/CnStagePath", "no level file \"" + file + "\"");
+            return;
+        }
+        const std::string skipped = "; the game skips it, and every later case moves up one place";
+        if (text->empty()) return Add(file, "", "the level file is empty" + skipped);
         auto level = ParseRecord<JsonData>(*text, file);
         TakeParseErrors(file);
-        if (!level) return;
+        if (!level) return Add(file, "", "the level file is broken" + skipped);
+        Texts(file, *text);
+        Translations(entry, indexPlace, *level);
         for (auto& problem : LevelShapeProblems(*level, entry.sectionNum)) Add(file, problem.place, problem.message);
         for (std::size_t s = 0; s < level->stage.size(); ++s) {
             const StageData& stage = *level->stage[s];
             std::string at = "/stage/" + std::to_string(s);
+            Length(stage.stageName, file, at + "/stageName");
             if (stage.illust.empty())
                 Add(file, at + "/illust", "no illustration");
             else
@@ -109,14 +206,79 @@ private:
             for (std::size_t q = 0; q < stage.section.size(); ++q) {
                 const SectionData& sec = *stage.section[q];
                 std::string sp = at + "/section/" + std::to_string(q);
-                if (sec.answer_x < -kHalfWidth || sec.answer_x > kHalfWidth || sec.answer_y < -kHalfHeight || sec.answer_y > kHalfHeight)
-                    Add(file, sp, "answer point (" + std::to_string(sec.answer_x) + ", " + std::to_string(sec.answer_y) +
-                                      ") is outside the 600 x 800 picture");
+                for (auto [text, key] : {std::pair{&sec.sectionName, "sectionName"}, {&sec.question, "question"}, {&sec.answer, "answer"}, {&sec.hint, "hint"}})
+                    Length(*text, file, sp + "/" + key);
+                for (auto& problem : AnswerProblems(sec)) Add(file, sp, problem);
                 if (sec.answer_image.empty())
                     Add(file, sp + "/answer_image", "no answer picture");
                 else
                     Picture("Texture/Image/answer/" + WithoutPng(sec.answer_image), file, sp + "/answer_image");
-                if (sec.answer_w <= 0 || sec.answer_h <= 0) Add(file, sp, "answer picture size answer_w x answer_h must be positive");
+            }
+        }
+    }
+
+    // Every text a player reads of a level file is there and not empty.
+    void Texts(const std::string& file, const std::string& text) {
+        nlohmann::json level;
+        try {
+            level = engine::ParseJson(text, file);
+        } catch (const engine::JsonError&) {
+            return;  // told by the parser already
+        }
+        auto need = [&](const nlohmann::json& record, const char* key, const std::string& at) {
+            if (!record.contains(key))
+                Add(file, at, std::string("no ") + key);
+            else if (record[key].is_string() && record[key].get<std::string>().empty())
+                Add(file, at + "/" + key, std::string(key) + " is empty");
+        };
+        if (!level.is_object() || !level.contains("stage") || !level["stage"].is_array()) return;
+        for (std::size_t s = 0; s < level["stage"].size(); ++s) {
+            const nlohmann::json& stage = level["stage"][s];
+            const std::string at = "/stage/" + std::to_string(s);
+            if (!stage.is_object()) continue;
+            need(stage, "stageName", at);
+            if (!stage.contains("section") || !stage["section"].is_array()) continue;
+            for (std::size_t q = 0; q < stage["section"].size(); ++q) {
+                const nlohmann::json& section = stage["section"][q];
+                if (!section.is_object()) continue;
+                for (const char* key : {"sectionName", "question", "hint", "answer"}) need(section, key, at + "/section/" + std::to_string(q));
+            }
+        }
+    }
+
+    // The level files of the other languages: each loads, has the Chinese file's stages,
+    // sections, answer points and sizes, and every text. Their pictures are checked as the
+    // game would show them.
+    void Translations(const UseStageData& entry, const std::string& indexPlace, const JsonData& chinese) {
+        std::set<std::string> checked = {entry.CnStagePath};
+        const std::pair<const char*, const std::string&> paths[] = {
+            {"EnStagePath", entry.EnStagePath}, {"JaStagePath", entry.JaStagePath}, {"RuStagePath", entry.RuStagePath}};
+        for (const auto& [key, file] : paths) {
+            if (file.empty() || !checked.insert(file).second) continue;  // no path: the Chinese (or English) file plays
+            if (!engine::Resources::IsConfined(file)) {
+                Add(kIndex, indexPlace + "/" + key, "not a resource path: \"" + file + "\"");
+                continue;
+            }
+            auto text = resources_.LoadText(file, platform::limits::kLevelFile);
+            TakeRefusals();
+            if (!text) {
+                if (resources_.Locate(file, engine::Resources::TextExtensions()).empty())
+                    Add(kIndex, indexPlace + "/" + key, "no level file \"" + file + "\"");
+                continue;
+            }
+            auto level = ParseRecord<JsonData>(*text, file);
+            TakeParseErrors(file);
+            if (!level) continue;
+            for (auto& d : LevelDifferences(chinese, *level)) Add(file, d.place, d.message);
+            Texts(file, *text);
+            for (std::size_t s = 0; s < level->stage.size(); ++s) {
+                const StageData& stage = *level->stage[s];
+                const std::string at = "/stage/" + std::to_string(s);
+                if (!stage.illust.empty()) Picture("Texture/Image/illust/" + WithoutPng(stage.illust), file, at + "/illust");
+                for (std::size_t q = 0; q < stage.section.size(); ++q)
+                    if (!stage.section[q]->answer_image.empty())
+                        Picture("Texture/Image/answer/" + WithoutPng(stage.section[q]->answer_image), file,
+                                at + "/section/" + std::to_string(q) + "/answer_image");
             }
         }
     }
@@ -140,6 +302,8 @@ private:
                         std::string type = c.value("type", "");
                         if (type == "LocalizationText") translated = true;
                         if (type == "Text" && c.contains("text") && c["text"].is_string()) text = c["text"].get<std::string>();
+                        // A locked entry's toast names its text by key.
+                        if (type == "LockedNotice" && c.contains("key") && c["key"].is_string()) keys.insert(c["key"].get<std::string>());
                     }
                     if (translated && !text.empty()) keys.insert(text);
                 }
@@ -149,7 +313,8 @@ private:
             }
         };
         auto readTree = [&](const std::filesystem::path& file, const std::string& name) {
-            auto text = resources_.ReadFile(file);
+            auto text = resources_.ReadFile(file, name.starts_with("Scenes/") ? platform::limits::kScene : platform::limits::kTemplate);
+            TakeRefusals();
             if (!text) return;
             try {
                 scan(engine::ParseJson(*text, name), scan);
@@ -167,9 +332,9 @@ private:
         return keys;
     }
 
-    void TableText(const std::string& name, const std::string& text, const std::set<std::string>& keys) {
-        std::set<std::string> present;
-        std::istringstream lines(text);
+    void TableText(const std::string& name, const std::string& text) {
+        std::map<std::string, int>& present = tables_.emplace_back(name, std::map<std::string, int>{}).second;
+        std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(3) : text);
         std::string line;
         int number = 0;
         bool last = false;
@@ -182,23 +347,58 @@ private:
                 if (!line.empty() || !last) Add(name, "line " + std::to_string(number), "no \"=\" between a key and its text");
                 continue;
             }
-            present.insert(line.substr(0, eq));
+            const std::string key = line.substr(0, eq);
+            if (auto [it, added] = present.try_emplace(key, number); !added)  // the first line of a key is the one read
+                Add(name, "line " + std::to_string(number), "the key \"" + key + "\" was given on line " + std::to_string(it->second) +
+                                                                  "; the game keeps that first text");
+            Length(line.substr(eq + 1), name, "line " + std::to_string(number));
         }
-        for (auto& k : keys)
-            if (!present.count(k)) Add(name, "", "no text for the scene's label \"" + k + "\"");
     }
 
-    void Table(const std::string& name, const std::set<std::string>& keys) {
-        auto resource = resources_.LoadText(name);
-        if (!resource)
+    // Every table has every key the scene's labels and the game read, and the keys of every
+    // other table (a key only some have shows nothing, or another language, in the rest); and
+    // every key is read by something (one read by nothing is a leftover or a misspelt label).
+    void CompareTables(const std::set<std::string>& sceneKeys) {
+        std::map<std::string, const std::string*> firstHaving;  // key -> the first table that has it
+        for (auto& [name, present] : tables_)
+            for (auto& [key, line] : present) firstHaving.emplace(key, &name);
+        auto which = [&](const std::string& key) {
+            auto it = firstHaving.find(key);
+            return it == firstHaving.end() ? std::string() : ", which " + *it->second + " has";
+        };
+        const std::set<std::string> gameKeys(labels::kAll.begin(), labels::kAll.end());
+        for (auto& [name, present] : tables_) {
+            for (auto& k : sceneKeys)
+                if (!present.count(k)) Add(name, "", "no text for the scene's label \"" + k + "\"" + which(k));
+            for (auto& k : gameKeys)
+                if (!present.count(k)) Add(name, "", "no text for the game's label \"" + k + "\"" + which(k));
+        }
+        for (auto& [key, table] : firstHaving) {
+            if (sceneKeys.count(key) || gameKeys.count(key)) continue;
+            for (auto& [name, present] : tables_) {
+                if (&name == table)
+                    Add(name, "line " + std::to_string(present.at(key)), "\"" + key + "\" is used by no label of the scene and not by the game");
+                else if (!present.count(key))
+                    Add(name, "", "no \"" + key + "\"" + which(key));
+            }
+        }
+    }
+
+    void Table(const std::string& name) {
+        // A table that is there but refused (too large, a link out) was named by TakeRefusals.
+        auto resource = resources_.LoadText(name, platform::limits::kLanguageTable);
+        TakeRefusals();
+        if (resource)
+            TableText("Resources/" + name, *resource);
+        else if (resources_.Locate(name, engine::Resources::TextExtensions()).empty())
             Add("Resources/" + name, "", "the language table is missing");
-        else
-            TableText("Resources/" + name, *resource, keys);
-        auto streamed = resources_.ReadFile(resources_.LocateIn("StreamingAssets", name));
-        if (!streamed)
+        const auto streamedFile = resources_.LocateIn("StreamingAssets", name);
+        auto streamed = resources_.ReadFile(streamedFile, platform::limits::kLanguageTable);
+        TakeRefusals();
+        if (streamed)
+            TableText("StreamingAssets/" + name, *streamed);
+        else if (streamedFile.empty())
             Add("StreamingAssets/" + name, "", "the language table is missing");
-        else
-            TableText("StreamingAssets/" + name, *streamed, keys);
     }
 
     // The smaller copies of pictures ("splash@720w.png" beside "splash.png") in the folder checked:
@@ -234,6 +434,7 @@ private:
 
     // The scene builds, and its first second of play raises no error.
     void SceneLoads() {
+        GameDataManager::Instance().jsonDataList.clear();  // as a new process starts, whatever was checked before
         SessionOptions o;
         o.contentRoots = roots_;
         o.activity = true;
@@ -249,7 +450,10 @@ private:
 
     std::vector<std::filesystem::path> roots_;
     engine::Resources resources_;
+    platform::SdlImageCodec codec_;
+    std::set<std::string> decoded_;
     std::vector<ContentProblem> problems_;
+    std::vector<std::pair<std::string, std::map<std::string, int>>> tables_;  // each table read: key -> line
 };
 
 }  // namespace

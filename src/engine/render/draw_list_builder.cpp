@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene.h"
+#include "platform/content_limits.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/mask.h"
@@ -11,6 +12,16 @@
 namespace engine {
 
 namespace {
+
+// The part of a text any screen can show: its first code points up to the shown-text limit. A
+// megabyte of question text is laid out and drawn no further than a screenful.
+std::string ShownPart(const std::string& text) {
+    if (text.size() <= platform::limits::kShownText) return text;
+    std::size_t points = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && ++points > platform::limits::kShownText) return text.substr(0, i);
+    return text;
+}
 
 std::array<platform::Point, 4> Corners(const Transform& t) {
     Vec2 min = t.rectMin(), size = t.rectSize();
@@ -78,13 +89,14 @@ void Walk(const GameObject& o, float alpha, platform::Clip clip, platform::DrawL
                 if (text->text().empty() || text->color.a * alpha <= 0) continue;
                 if (!haveCorners) corners = Corners(t), haveCorners = true;
                 platform::DrawItem item = ItemOf(platform::DrawItem::Kind::Text, corners, text->color, alpha, clip);
-                item.text = text->text();
+                item.text = ShownPart(text->text());
                 Vec2 size = t.rectSize();
                 item.width = size.x;
                 item.height = size.y;
                 item.fontSize = text->fontSize();
                 item.align = text->alignment;
                 item.wrap = text->wrap;
+                item.minFontSize = text->ShrinkLimit();
                 out.items.push_back(std::move(item));
             }
         }

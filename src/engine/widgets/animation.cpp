@@ -4,16 +4,16 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/widgets/image.h"
+#include "engine/widgets/graphic.h"
 
 namespace engine {
 
 void Animation::Update() {
-    auto* image = gameObject().GetComponent<Image>();
-    if (!image || elapsed >= duration) return;
+    auto* graphic = gameObject().GetComponent<Graphic>();
+    if (!graphic || elapsed >= duration) return;
     elapsed = std::min(duration, elapsed + float(engine().deltaTime()));
     float k = duration > 0 ? elapsed / duration : 1.0f;
-    image->color.a = from + (to - from) * k;
+    graphic->color.a = from + (to - from) * k;
 }
 
 }  // namespace engine

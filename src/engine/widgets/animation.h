@@ -1,5 +1,5 @@
 #pragma once
-// Fades the alpha of the Image on the same object from `from` to `to` over `duration` seconds
+// Fades the alpha of the Image or Text on the same object from `from` to `to` over `duration` seconds
 // while the component is switched on.
 #include "engine/component.h"
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/text.h"
 
+#include <algorithm>
+
 namespace engine {
 
 // A listener that keeps changing the text would otherwise never stop.
@@ -15,6 +17,11 @@ void Text::SetFontSize(float size) {
     if (size == fontSize_) return;
     fontSize_ = size;
     SetDirty();
+}
+
+float Text::ShrinkLimit() const {
+    if (!bestFit) return 0;
+    return std::max(0.01f, std::min(minFontSize, fontSize_));  // a minimum above the size keeps the size
 }
 
 void Text::SetDirty() {

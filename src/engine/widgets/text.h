@@ -21,6 +21,12 @@ public:
 
     platform::TextAlign alignment = platform::TextAlign::UpperLeft;
     bool wrap = true;
+    // Shrinks to fit its rectangle ("best fit"): drawn at the largest size from fontSize down to
+    // minFontSize at which every line fits the width and all lines the height.
+    bool bestFit = false;
+    float minFontSize = 10;
+    // The smallest size it is drawn at: 0 when it does not shrink (DrawItem::minFontSize).
+    float ShrinkLimit() const;
 
     void RegisterDirtyCallback(std::function<void()> callback) { dirtyCallbacks_.push_back(std::move(callback)); }
     void SetDirty();

@@ -65,7 +65,11 @@ static const bool registered = [] {
                       std::string path;
                       ReadProperty(v, path, ctx);
                       image.sprite = ctx.engine().resources().LoadSprite(path);
-                      if (!image.sprite) ctx.Fail("no picture \"" + path + "\" in the resources");
+                      // A picture that is there but cannot be shown was named in the log; the scene
+                      // goes on without it.
+                      auto& resources = ctx.engine().resources();
+                      if (!image.sprite && resources.Locate(path, Resources::PictureExtensions()).empty())
+                          ctx.Fail("no picture \"" + path + "\" in the resources");
                   })
         .Field("preserveAspect", &Image::preserveAspect);
     Register<Text, Graphic>("Text")
@@ -80,7 +84,9 @@ static const bool registered = [] {
             t.SetFontSize(f);
         })
         .Property("alignment", [](Text& t, const json& v, LoadContext& ctx) { t.alignment = ReadAlign(v, ctx); })
-        .Field("wrap", &Text::wrap);
+        .Field("wrap", &Text::wrap)
+        .Field("bestFit", &Text::bestFit)
+        .Field("minFontSize", &Text::minFontSize);
     Register<Button>("Button").Field("interactable", &Button::interactable).Property("onClick", ReadOnClick);
     Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)

@@ -1,10 +1,9 @@
 #include "platform/config/game_config.h"
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 
 #include "engine/json_file.h"
+#include "engine/resources.h"
 
 namespace platform {
 
@@ -12,17 +11,14 @@ GameConfig::GameConfig(nlohmann::json settings, std::string source, std::string 
     : settings_(std::move(settings)), source_(std::move(source)), where_(std::move(where)) {}
 
 GameConfig GameConfig::Load(const std::vector<std::filesystem::path>& roots) {
-    for (auto& root : roots) {
-        std::filesystem::path file = root / kFile;
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) continue;
-        std::ifstream in(file, std::ios::binary);
-        if (!in.is_open()) throw ConfigError(file.string() + ": cannot be read");
-        std::ostringstream text;
-        text << in.rdbuf();
-        return Parse(text.str(), file.string());
-    }
-    return {};
+    // Found and read as every content file is: a link out of its folder is refused with a line
+    // (the next folder's file is taken), and so is a file past the size limit.
+    engine::Resources resources(roots, nullptr);
+    const std::filesystem::path file = resources.LocateIn("config", "game.json");
+    if (file.empty()) return {};
+    auto text = resources.ReadFile(file, limits::kBuildSettings);
+    if (!text) throw ConfigError(file.string() + ": cannot be read");
+    return Parse(*text, file.string());
 }
 
 GameConfig GameConfig::Parse(const std::string& text, const std::string& source) {

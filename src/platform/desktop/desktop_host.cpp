@@ -18,6 +18,12 @@ void DesktopHost::OpenUrl(const std::string& url) {
     OpenAddress(url);
 }
 
+bool DesktopHost::Share(const std::string& text) {
+    clipboard_.push_back(text);
+    if (putOnClipboard_) putOnClipboard_(text);
+    return true;
+}
+
 std::string DesktopHost::LanguageFromEnvironment() {
     const char* vars[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     std::string value;

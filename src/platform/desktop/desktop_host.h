@@ -1,7 +1,9 @@
 #pragma once
 // The machine's services on a desktop: addresses go to the desktop's opener (xdg-open) as one
 // argument, never through a shell; the system language comes from the environment unless the
-// command line names one. Headless runs only record the addresses.
+// command line names one. Headless runs only record the addresses. Shared texts go to the
+// clipboard that the window hands in (SDL's); headless runs only record them.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,12 +18,17 @@ public:
     DesktopHost(std::string systemLanguage, bool openAddresses);
 
     void OpenUrl(const std::string& url) override;
+    bool Share(const std::string& text) override;
     void Quit() override { quitRequested_ = true; }
     std::string SystemLanguage() const override { return language_; }
 
     bool quitRequested() const { return quitRequested_; }
     // Addresses opened since the last call.
     std::vector<std::string> TakeUrls() { return std::exchange(urls_, {}); }
+    // Texts put on the clipboard since the last call.
+    std::vector<std::string> TakeClipboard() { return std::exchange(clipboard_, {}); }
+    // The window's clipboard; none in headless runs.
+    void SetClipboard(std::function<void(const std::string&)> put) { putOnClipboard_ = std::move(put); }
 
     // The system language from LANGUAGE / LC_ALL / LC_MESSAGES / LANG ("zh_CN.UTF-8" -> "ChineseSimplified").
     static std::string LanguageFromEnvironment();
@@ -31,6 +38,8 @@ private:
     bool open_;
     bool quitRequested_ = false;
     std::vector<std::string> urls_;
+    std::vector<std::string> clipboard_;
+    std::function<void(const std::string&)> putOnClipboard_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <future>
 #include <mutex>
 
+#include "platform/picture_file_check.h"
 #include "platform/sdl/shared_library.h"
 
 namespace platform {
@@ -77,7 +78,14 @@ const FontconfigLibrary* Fontconfig() {
     return Checked(l.fontconfigOk, l.fontconfig, l.fontconfigError);
 }
 
+// SDL2_image decodes whatever it recognises, whole: only a PNG or JPEG whose header is within
+// the side limit gets that far.
 SDL_Surface* LoadPictureFile(const std::string& file) {
+    const PictureCheck check = ReadPictureHeader(file);
+    if (!check.header) {
+        SDL_SetError("%s", check.problem.c_str());
+        return nullptr;
+    }
     const ImageLibrary* image = Images();
     return image ? image->Load(file.c_str()) : nullptr;
 }

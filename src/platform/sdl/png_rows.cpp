@@ -5,10 +5,12 @@
 #include <csetjmp>
 #include <cstdio>
 
+#include "platform/content_limits.h"
+
 namespace platform {
 
-// Larger than any texture a renderer takes: a header claiming more is not believed.
-static constexpr png_uint_32 kMaxSide = 16384;
+// A header claiming more is not believed (the game's side limit, content_limits.h).
+static constexpr png_uint_32 kMaxSide = platform::limits::kPictureSide;
 
 // libpng reports errors by longjmp to the last setjmp: every call into it below sits in a
 // function that sets one and holds nothing with a destructor.

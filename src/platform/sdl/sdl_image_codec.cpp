@@ -1,24 +1,17 @@
 #include "platform/sdl/sdl_image_codec.h"
 
-#include <cstdio>
-#include <cstring>
-
-#include "platform/png_header.h"
+#include "platform/picture_file_check.h"
 #include "platform/sdl/late_libraries.h"
 #include "platform/sdl/png_rows.h"
 #include "platform/sdl/sdl_surface_pixels.h"
 
 namespace platform {
 
+// The size from the header: every picture the game takes has one (see picture_file_check.h).
 std::optional<std::pair<int, int>> SdlImageCodec::ReadSize(const std::string& file) {
-    bool isPng = false;
-    if (auto size = ReadPngHeaderSize(file, &isPng)) return size;
-    if (isPng) return std::nullopt;  // a damaged PNG header: decoding would fail too
-    SDL_Surface* surface = LoadPictureFile(file);
-    if (!surface) return std::nullopt;
-    std::pair<int, int> size{surface->w, surface->h};
-    SDL_FreeSurface(surface);
-    return size;
+    const PictureCheck check = ReadPictureHeader(file);
+    if (!check.header) return std::nullopt;
+    return std::pair<int, int>{check.header->width, check.header->height};
 }
 
 std::optional<Pixels> SdlImageCodec::Decode(const std::string& file) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/sdl/axis_aligned_quad.h"
+#include "platform/sdl/fitted_text.h"
 #include "platform/sdl/picture_upload.h"
 #include "platform/sdl/png_rows.h"
 #include "platform/sdl/sdl_surface_pixels.h"
@@ -240,8 +241,11 @@ const CachedTexture* SdlRenderer::ImageTexture(const std::string& file) {
 }
 
 const CachedTexture* SdlRenderer::TextTexture(const DrawItem& item, int pixelSize, float width, float height) {
-    char shape[96];
-    std::snprintf(shape, sizeof shape, "%d %.2f %.2f %d %d|", pixelSize, width, height, int(item.align), item.wrap ? 1 : 0);
+    // A text that shrinks to fit is measured once, when its picture is made.
+    const float scale = width / item.width;
+    const int minPixelSize = PixelSize(item.minFontSize, scale);
+    char shape[112];
+    std::snprintf(shape, sizeof shape, "%d %d %.2f %.2f %d %d|", pixelSize, minPixelSize, width, height, int(item.align), item.wrap ? 1 : 0);
     const std::string key = shape + item.text;
     if (const CachedTexture* cached = texts_.Find(key)) return cached;
     if (!fonts_) {
@@ -249,7 +253,7 @@ const CachedTexture* SdlRenderer::TextTexture(const DrawItem& item, int pixelSiz
         rasterizer_ = std::make_unique<TextRasterizer>(*fonts_);
     }
     CachedTexture entry;
-    if (auto image = rasterizer_->Rasterize(item.text, pixelSize, width, height, item.align, item.wrap)) {
+    if (auto image = rasterizer_->Rasterize(item.text, pixelSize, width, height, item.align, item.wrap, minPixelSize)) {
         if (SDL_Surface* surface = PixelsSurface(image->pixels)) {
             entry.texture = UploadRgba(renderer_, surface);
             SDL_FreeSurface(surface);
@@ -268,7 +272,7 @@ void SdlRenderer::DrawText(const DrawItem& item, int screenHeight) {
     // Layout units to screen pixels along the rectangle's own width; the font follows.
     const float scale = Distance(c[0], c[1]) / item.width;
     if (!(scale > 0)) return;
-    const int pixelSize = std::max(1, int(std::lround(item.fontSize * scale)));
+    const int pixelSize = std::max(1, PixelSize(item.fontSize, scale));
     const float width = item.width * scale, height = item.height * scale;
     const CachedTexture* cached = TextTexture(item, pixelSize, width, height);
     if (!cached || !cached->texture) return;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/fitted_text.h"
 #include "platform/sdl/line_breaks.h"
-#include "platform/sdl/text_layout.h"
 #include "platform/sdl/utf8.h"
 
 namespace platform {
@@ -14,7 +14,6 @@ namespace platform {
 static constexpr int kMaxSide = 4096;
 
 static bool IsInvisible(char32_t c) { return c <= U' ' || c == 0x00A0 || c == 0x200B || c == 0x2060 || c == 0xFEFF || c == 0x3000; }
-static bool IsZeroWidth(char32_t c) { return c == 0x200B || c == 0x2060 || c == 0xFEFF; }
 
 namespace {
 struct PlacedGlyph {
@@ -23,25 +22,27 @@ struct PlacedGlyph {
 };
 }  // namespace
 
-std::optional<TextImage> TextRasterizer::Rasterize(const std::string& utf8, int pixelSize, float width, float height, TextAlign align, bool wrap) {
+std::optional<TextImage> TextRasterizer::Rasterize(const std::string& utf8, int pixelSize, float width, float height, TextAlign align, bool wrap,
+                                                    int minPixelSize) {
     if (!fonts_.HasFonts()) return std::nullopt;
     const std::u32string text = DecodeUtf8(utf8);
-    TextLayout layout(
-        [&](char32_t c) {
-            if (IsZeroWidth(c)) return 0.0f;
-            return fonts_.Advance(c == U'\t' ? U' ' : c, pixelSize);
-        },
-        fonts_.LineHeight(pixelSize));
-    const std::vector<LaidOutLine> lines = layout.Lay(text, width, height, align, wrap);
+    const FittedText fitted = LayOutText(fonts_, text, pixelSize, minPixelSize, width, height, align, wrap);
+    const std::vector<LaidOutLine>& lines = fitted.lines;
+    pixelSize = fitted.pixelSize;
     const int ascent = fonts_.Ascent(pixelSize);
 
     // Render every visible glyph and find the box they cover together.
     std::vector<PlacedGlyph> placed;
     int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
     const SDL_Color white{255, 255, 255, 255};
+    // Only glyphs in the area kept below (a rectangle around the text's own) are rendered: a text
+    // far larger than its rectangle costs no more than what shows of it.
+    const float keepLeft = -width - pixelSize, keepRight = 2 * width + pixelSize;
+    const float keepTop = -height - 2.0f * pixelSize, keepBottom = 2 * height + pixelSize;
     for (const LaidOutLine& line : lines) {
+        if (line.top > keepBottom || line.top < keepTop) continue;
         for (const LaidOutGlyph& glyph : line.glyphs) {
-            if (IsInvisible(glyph.codePoint)) continue;
+            if (IsInvisible(glyph.codePoint) || glyph.x < keepLeft || glyph.x > keepRight) continue;
             TTF_Font* font = fonts_.FontFor(glyph.codePoint, pixelSize);
             if (!font) continue;
             SDL_Surface* surface = fonts_.ttf().RenderGlyph32_Blended(font, glyph.codePoint, white);

@@ -22,8 +22,10 @@ public:
     explicit TextRasterizer(FontSet& fonts) : fonts_(fonts) {}
 
     // `width` x `height` is the rectangle in pixels, `pixelSize` the font size. Nothing when no
-    // pixel would be covered (empty text, only spaces, no fonts).
-    std::optional<TextImage> Rasterize(const std::string& utf8, int pixelSize, float width, float height, TextAlign align, bool wrap);
+    // pixel would be covered (empty text, only spaces, no fonts). With `minPixelSize` above 0 the
+    // text shrinks to fit the rectangle, down to that size (fitted_text.h).
+    std::optional<TextImage> Rasterize(const std::string& utf8, int pixelSize, float width, float height, TextAlign align, bool wrap,
+                                       int minPixelSize = 0);
 
 private:
     FontSet& fonts_;

@@ -1,13 +1,13 @@
 #include "platform/sqlite/sqlite_settings_database.h"
 
+#include <algorithm>
+#include <climits>
 #include <system_error>
+
+#include "engine/utf8_sequence.h"
 
 namespace platform::sqlite {
 namespace {
-
-// Two game processes on one save folder wait for each other's (tiny) transactions instead of
-// failing at once; a frame stalls at most this long before the commit is retried next frame.
-constexpr int kBusyTimeoutMs = 1000;
 
 enum Kind : int { kInt = 0, kText = 1 };
 
@@ -15,11 +15,19 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK(kind IN (0, 1)), "
     "int_value INTEGER, text_value TEXT)";
+constexpr const char* kSelect = "SELECT key, kind, int_value, text_value FROM prefs";
 
 bool IsDamage(int rc) {
     rc &= 0xff;
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
 }
+
+bool IsBusy(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
+bool InMemory(const std::filesystem::path& path) { return path.empty() || path == ":memory:"; }
 
 bool Exists(const std::filesystem::path& path) {
     std::error_code ec;
@@ -31,41 +39,158 @@ std::filesystem::path WithSuffix(std::filesystem::path path, const std::string& 
     return path;
 }
 
-bool LogOfEmptyFile(const std::filesystem::path& path) {
+// A file cut to nothing (a copy cut short, or a disk that lost the file's blocks): SQLite would
+// take it for a new database, every setting lost without a word. It is set aside as a damaged
+// file is; with a log of frames beside it the log is what would be lost.
+const char* EmptyFile(const std::filesystem::path& path) {
     constexpr std::uintmax_t kLogHeader = 32;  // a log of no frames is this long
     std::error_code ec, logEc;
+    if (InMemory(path) || !std::filesystem::is_regular_file(path, ec)) return nullptr;
     auto size = std::filesystem::file_size(path, ec);
+    if (ec || size != 0) return nullptr;
     auto logSize = std::filesystem::file_size(WithSuffix(path, "-wal"), logEc);
-    return !ec && !logEc && size == 0 && logSize > kLogHeader;
+    return !logEc && logSize > kLogHeader ? "the file is empty but its write-ahead log is not" : "the file is empty";
 }
 
 // The files SQLite keeps next to a database; they belong to it and move with it.
 constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
 
+int BusyHandler(void* wait, int) { return static_cast<LockWait*>(wait)->Wait() ? 1 : 0; }
+
+// A file name as an SQLite URI with the given query: the characters URIs give a meaning escaped.
+std::string Uri(const std::filesystem::path& path, const char* query) {
+    std::string out = "file:";
+    for (unsigned char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            static const char* hex = "0123456789ABCDEF";
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    return out + "?" + query;
+}
+
+bool IsUtf8(const std::string& text) {
+    const char* end = text.data() + text.size();
+    for (const char* p = text.data(); p < end;) {
+        std::size_t n = engine::Utf8SequenceLength(p, end);
+        if (n == 0) return false;
+        p += n;
+    }
+    return true;
+}
+
+// A key as a log line can show it: bytes that are not UTF-8 or are control characters as \xNN.
+std::string Printable(const std::string& key) {
+    std::string out;
+    const char* end = key.data() + key.size();
+    for (const char* p = key.data(); p < end;) {
+        std::size_t n = engine::Utf8SequenceLength(p, end);
+        if (n == 0 || (n == 1 && static_cast<unsigned char>(*p) < 0x20)) {
+            static const char* hex = "0123456789abcdef";
+            unsigned char c = static_cast<unsigned char>(*p);
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+            ++p;
+        } else {
+            out.append(p, n);
+            p += n;
+        }
+    }
+    return out;
+}
+
+const char* TypeName(int type) {
+    switch (type) {
+        case SQLITE_INTEGER: return "a whole number";
+        case SQLITE_FLOAT: return "a fraction";
+        case SQLITE_TEXT: return "text";
+        case SQLITE_BLOB: return "raw bytes";
+        default: return "nothing";
+    }
+}
+
+// Every row of the table, each checked as it is read: a number beyond 32 bits, text that is not
+// UTF-8 or a value of another type than its row says is told in `odd` and read as absent, never
+// cut to some other value. Returns SQLITE_DONE or the error.
+int ReadRows(Statement& select, StoredValues& values, std::vector<std::string>& odd) {
+    int rc;
+    while ((rc = select.Step()) == SQLITE_ROW) {
+        std::string key = select.ColumnText(0);
+        std::string problem;
+        const auto kind = select.ColumnInt(1);
+        if (kind == kInt) {
+            const auto number = select.ColumnInt(2);
+            if (select.ColumnType(2) != SQLITE_INTEGER)
+                problem = std::string("holds ") + TypeName(select.ColumnType(2)) + " where a whole number belongs";
+            else if (number < INT_MIN || number > INT_MAX)
+                problem = "holds " + std::to_string(number) + ", beyond the range of a 32-bit integer";
+            else
+                values[key] = static_cast<int>(number);
+        } else if (kind == kText) {
+            if (select.ColumnType(3) != SQLITE_TEXT)
+                problem = std::string("holds ") + TypeName(select.ColumnType(3)) + " where text belongs";
+            else if (std::string text = select.ColumnText(3); !IsUtf8(text))
+                problem = "holds text that is not UTF-8";
+            else
+                values[key] = std::move(text);
+        } else {
+            problem = "is of an unknown kind (" + std::to_string(kind) + ")";
+        }
+        if (!problem.empty()) odd.push_back("\"" + Printable(key) + "\" " + problem + "; it reads as absent");
+    }
+    select.Reset();
+    return rc;
+}
+
 }  // namespace
 
-SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& path) {
-    Opened out;
-    // A file cut to nothing beside a log of frames (a copy or a disk that lost the file's blocks):
-    // SQLite would take it for a new database and drop the log, every setting lost without a word.
-    if (LogOfEmptyFile(path)) {
-        out.damaged = true;
-        out.error = "the file is empty but its write-ahead log is not";
-        return out;
-    }
+bool LockWait::Wait() {
+    if (waited_ >= limit_) return false;
+    // Short sleeps first (most locks are a frame's commit of another game), longer ones later.
+    double step = std::min(0.1, 0.005 + waited_ / 10);
+    clock_.Sleep(step);
+    waited_ += step;
+    return true;
+}
+
+bool SettingsDatabase::Transient(int code) {
+    code &= 0xff;
+    return IsBusy(code) || code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_CANTOPEN ||
+           code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_NOMEM || code == SQLITE_AUTH;
+}
+
+namespace {
+
+// One try at a connection: opened, checked, read. `writable` also puts the schema in place.
+SettingsDatabase::Opened Connect(const std::string& name, int flags, bool writable, std::unique_ptr<LockWait>& wait,
+                                 const std::function<std::unique_ptr<SettingsDatabase>(sqlite3*)>& make) {
+    SettingsDatabase::Opened out;
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Handle db(raw);  // closes even a failed open
-    if (rc != SQLITE_OK) {
-        out.error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        return out;
-    }
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    struct Closer {
+        sqlite3* db;
+        ~Closer() {
+            if (db) sqlite3_close_v2(db);
+        }
+    } closer{raw};  // closes even a failed open, unless the connection is handed on
     auto failed = [&](int code) {
+        out.code = code;
         out.damaged = IsDamage(code);
-        out.error = sqlite3_errmsg(raw);
+        out.error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
         return std::move(out);
     };
+    if (rc != SQLITE_OK) return failed(rc);
+    sqlite3_busy_handler(raw, BusyHandler, wait.get());
+    if (writable && sqlite3_db_readonly(raw, "main") == 1) {
+        out.code = SQLITE_READONLY;
+        out.error = "the file may not be written";
+        return out;
+    }
 
     // Reading a foreign or broken file fails right here, before anything is written to it.
     {
@@ -74,42 +199,89 @@ SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& pat
         if (rc != SQLITE_ROW) return failed(rc);
         if (std::string verdict = check.ColumnText(0); verdict != "ok") {
             out.damaged = true;
+            out.code = SQLITE_CORRUPT;
             out.error = verdict;
             return out;
         }
     }
 
-    // WAL with synchronous=FULL: a commit is one append to the log plus one fsync, so a frame's
-    // writes are durable (power loss included) once Commit returns, and a crash at any point leaves
-    // either the whole frame or none of it. A rollback journal would be as safe but costs several
-    // fsyncs and a file creation per commit. Not fatal when refused (e.g. a read-only folder): the
-    // rollback journal, also synced in full, still keeps commits atomic.
+    // What it holds is read before anything is written to it: a database of another shape is
+    // left exactly as it is. Only a file without any table yet gets the settings table.
     {
-        Statement wal(raw, "PRAGMA journal_mode=WAL");
-        rc = wal.Step();
-        if (rc != SQLITE_ROW && IsDamage(rc)) return failed(rc);
-    }
-    if ((rc = sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
-    if ((rc = sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
-
-    {
-        Statement select(raw, "SELECT key, kind, int_value, text_value FROM prefs");
-        while ((rc = select.Step()) == SQLITE_ROW) {
-            std::string key = select.ColumnText(0);
-            if (select.ColumnInt(1) == kText)
-                out.values[key] = select.ColumnText(3);
-            else
-                out.values[key] = static_cast<int>(select.ColumnInt(2));
+        Statement select(raw, kSelect);
+        if (int prepared = select.prepare_result(); prepared != SQLITE_OK) {
+            SettingsDatabase::Opened shape = failed(prepared);  // the message, before the count replaces it
+            Statement tables(raw, "SELECT count(*) FROM sqlite_master");
+            if (IsBusy(prepared) || tables.Step() != SQLITE_ROW || tables.ColumnInt(0) != 0) return shape;
+            out = SettingsDatabase::Opened();
+        } else if ((rc = ReadRows(select, out.values, out.odd)) != SQLITE_DONE) {
+            return failed(rc);
         }
-        if (rc != SQLITE_DONE) return failed(rc);
     }
 
-    std::unique_ptr<SettingsDatabase> database(new SettingsDatabase(std::move(db)));
-    for (const Statement* statement : {&database->begin_, &database->commit_, &database->rollback_,
-                                       &database->delete_all_, &database->upsert_}) {
-        if (statement->prepare_result() != SQLITE_OK) return failed(statement->prepare_result());
+    if (writable) {
+        // WAL with synchronous=FULL: a commit is one append to the log plus one fsync, so a frame's
+        // writes are durable (power loss included) once Commit returns, and a crash at any point
+        // leaves either the whole frame or none of it. A rollback journal would be as safe but
+        // costs several fsyncs and a file creation per commit. Not fatal when refused: the
+        // rollback journal, also synced in full, still keeps commits atomic.
+        {
+            Statement wal(raw, "PRAGMA journal_mode=WAL");
+            rc = wal.Step();
+            if (rc != SQLITE_ROW && (IsDamage(rc) || IsBusy(rc))) return failed(rc);
+        }
+        if ((rc = sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
+        if ((rc = sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
     }
-    out.database = std::move(database);
+    out.readOnly = !writable;
+    out.database = make(raw);
+    closer.db = nullptr;
+    return out;
+}
+
+}  // namespace
+
+SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& path, StoreClock& clock) {
+    Opened out;
+    if (const char* empty = EmptyFile(path)) {
+        out.damaged = true;
+        out.code = SQLITE_NOTADB;
+        out.error = empty;
+        return out;
+    }
+    auto wait = std::make_unique<LockWait>(clock);
+    wait->Restart(kOpenLockWait);
+    auto make = [&](bool readOnly) {
+        return [&, readOnly](sqlite3* raw) {
+            return std::unique_ptr<SettingsDatabase>(new SettingsDatabase(Handle(raw), std::move(wait), readOnly));
+        };
+    };
+    // A lock that SQLite's own wait does not cover (another program setting the file up, say)
+    // is waited for the same way: the whole open is tried again until the wait is used up.
+    do {
+        out = Connect(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true, wait, make(false));
+    } while (!out.database && IsBusy(out.code) && wait->Wait());
+    if (out.database) {
+        for (const Statement* statement : {&out.database->begin_, &out.database->commit_, &out.database->rollback_,
+                                           &out.database->delete_all_, &out.database->upsert_, &out.database->select_}) {
+            if (statement->prepare_result() != SQLITE_OK) {
+                Opened failed;
+                failed.code = statement->prepare_result();
+                failed.error = sqlite3_errmsg(out.database->db_.get());
+                return failed;
+            }
+        }
+    }
+    if (out.database || out.damaged || IsBusy(out.code) || InMemory(path) || !Exists(path)) return out;
+
+    // A file or folder that may not be written (a read-only mount, another account's file) is
+    // still read, so that the game plays on from the saved progress. Without the folder's
+    // permission to add SQLite's index of the log beside it, the file is read as it stands.
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        Opened readOnly = Connect(Uri(path, query), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false, wait, make(true));
+        if (readOnly.database) readOnly.error = out.error;  // why it could not be written
+        if (readOnly.database || readOnly.damaged) return readOnly;
+    }
     return out;
 }
 
@@ -134,13 +306,16 @@ std::filesystem::path SettingsDatabase::MoveAside(const std::filesystem::path& p
     return aside;
 }
 
-SettingsDatabase::SettingsDatabase(Handle db)
-    : db_(std::move(db)),
+SettingsDatabase::SettingsDatabase(Handle db, std::unique_ptr<LockWait> wait, bool readOnly)
+    : wait_(std::move(wait)),
+      db_(std::move(db)),
+      readOnly_(readOnly),
       begin_(db_.get(), "BEGIN IMMEDIATE"),
       commit_(db_.get(), "COMMIT"),
       rollback_(db_.get(), "ROLLBACK"),
       delete_all_(db_.get(), "DELETE FROM prefs"),
-      upsert_(db_.get(), "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)") {}
+      upsert_(db_.get(), "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)"),
+      select_(db_.get(), kSelect) {}
 
 SettingsDatabase::~SettingsDatabase() = default;
 
@@ -150,11 +325,19 @@ bool SettingsDatabase::Failed(std::string& error) {
     return false;
 }
 
-bool SettingsDatabase::Write(bool delete_all_first, const std::map<std::string, StoredValue>& values,
-                             std::string& error) {
+bool SettingsDatabase::Write(bool delete_all_first, const Decide& decide, StoredValues& writes, StoredValues& stored,
+                             std::vector<std::string>& odd, std::string& error) {
+    if (readOnly_) {
+        error = "the file is open to be read only";
+        return false;
+    }
+    wait_->Restart(kCommitLockWait);
     if (begin_.Run() != SQLITE_DONE) return Failed(error);
+    stored.clear();
+    if (ReadRows(select_, stored, odd) != SQLITE_DONE) return Failed(error);
+    if (decide) decide(stored, writes);
     if (delete_all_first && delete_all_.Run() != SQLITE_DONE) return Failed(error);
-    for (const auto& [key, value] : values) {
+    for (const auto& [key, value] : writes) {
         upsert_.BindText(1, key);
         if (const int* number = std::get_if<int>(&value)) {
             upsert_.BindInt(2, kInt);

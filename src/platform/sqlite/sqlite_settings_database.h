@@ -3,38 +3,74 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/settings_store.h"
 #include "platform/sqlite/sqlite_statement.h"
+#include "platform/sqlite/store_clock.h"
 
 namespace platform::sqlite {
+
+// How long a lock held by another program is waited for: at the start, where the saved progress
+// is read, for a few seconds; at a frame's commit, briefly (the commit is tried again later).
+inline constexpr double kOpenLockWait = 5;
+inline constexpr double kCommitLockWait = 1;
+
+// Waits out a lock in short sleeps on the store's clock, up to a limit.
+class LockWait {
+public:
+    explicit LockWait(StoreClock& clock) : clock_(clock) {}
+    void Restart(double limit) {
+        limit_ = limit;
+        waited_ = 0;
+    }
+    // Sleeps a little and returns true, or returns false once the limit is used up.
+    bool Wait();
+
+private:
+    StoreClock& clock_;
+    double limit_ = 0, waited_ = 0;
+};
 
 class SettingsDatabase {
 public:
     struct Opened {
         std::unique_ptr<SettingsDatabase> database;  // null when the file could not be used
-        std::map<std::string, StoredValue> values;   // everything committed so far
+        StoredValues values;                         // everything committed so far
+        std::vector<std::string> odd;                // values read as absent, one line each
         bool damaged = false;                        // the file is not a sound database
-        std::string error;                           // why database is null
+        bool readOnly = false;                       // the file could only be read
+        int code = SQLITE_OK;                        // SQLite's code of the failure
+        std::string error;                           // why database is null, or only reads
     };
 
-    // Opens or creates the file (":memory:" for a private in-memory database) and checks it.
-    static Opened Open(const std::filesystem::path& path);
+    // Opens or creates the file (":memory:" for a private in-memory database) and checks it. A
+    // file that may not be written is opened to be read only; a locked one is waited for.
+    static Opened Open(const std::filesystem::path& path, StoreClock& clock);
 
     // Renames a damaged file, with its journal files, to "<name>.damaged-<n>" (first n free).
     // Returns the new path, or empty with *error set when the rename failed.
     static std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& error);
 
+    // A lock or a busy file: worth trying again soon.
+    static bool Transient(int code);
+
     ~SettingsDatabase();
     SettingsDatabase(const SettingsDatabase&) = delete;
     SettingsDatabase& operator=(const SettingsDatabase&) = delete;
 
-    // One transaction: clears the table first when asked, then writes every value. On failure
-    // nothing changes on disk and *error says why.
-    bool Write(bool delete_all_first, const std::map<std::string, StoredValue>& values, std::string& error);
+    bool readOnly() const { return readOnly_; }
+
+    // One transaction: reads what the file holds into `stored` (odd values into `odd`), lets
+    // `decide` change `writes` in view of it, clears the table first when asked, then writes
+    // every value. On failure nothing changes on disk and *error says why.
+    using Decide = std::function<void(const StoredValues& stored, StoredValues& writes)>;
+    bool Write(bool delete_all_first, const Decide& decide, StoredValues& writes, StoredValues& stored,
+               std::vector<std::string>& odd, std::string& error);
 
 private:
     struct Closer {
@@ -42,11 +78,13 @@ private:
     };
     using Handle = std::unique_ptr<sqlite3, Closer>;
 
-    explicit SettingsDatabase(Handle db);
+    SettingsDatabase(Handle db, std::unique_ptr<LockWait> wait, bool readOnly);
     bool Failed(std::string& error);
 
-    Handle db_;  // declared first so that it closes after the statements are finalized
-    Statement begin_, commit_, rollback_, delete_all_, upsert_;
+    std::unique_ptr<LockWait> wait_;  // the busy handler's; outlives the connection
+    Handle db_;  // declared before the statements so that it closes after they are finalized
+    bool readOnly_;
+    Statement begin_, commit_, rollback_, delete_all_, upsert_, select_;
 };
 
 }  // namespace platform::sqlite

@@ -1,9 +1,11 @@
 #include "platform/sqlite/sqlite_settings_store.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
 #include "platform/sqlite/sqlite_settings_database.h"
+#include "platform/sqlite/store_clock.h"
 
 namespace platform {
 namespace {
@@ -12,11 +14,21 @@ bool InMemory(const std::filesystem::path& path) { return path.empty() || path =
 
 std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
+StoredValues Overlaid(StoredValues under, const StoredValues& over) {
+    for (const auto& [key, value] : over) under[key] = value;
+    return under;
+}
+
 }  // namespace
 
-SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path, ErrorReport report)
-    : path_(std::move(path)), report_(std::move(report)) {
-    Connect();
+SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path, ErrorReport report, sqlite::StoreClock* clock)
+    : path_(std::move(path)), report_(std::move(report)), clock_(clock) {
+    if (!clock_) {
+        ownClock_ = std::make_unique<sqlite::SteadyStoreClock>();
+        clock_ = ownClock_.get();
+    }
+    if (!Connect()) Failed();
+    started_ = true;
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
@@ -50,28 +62,41 @@ void SqliteSettingsStore::DeleteAll() {
     pending_delete_all_ = true;
 }
 
+bool SqliteSettingsStore::WritesKept() const { return database_ && !database_->readOnly() && !failing_; }
+
 void SqliteSettingsStore::Commit() {
-    if (pending_.empty() && !pending_delete_all_) return;  // an idle frame touches nothing
-    if (!database_ && !Connect()) return;
-    std::string error;
-    if (!database_->Write(pending_delete_all_, pending_, error)) {
-        ReportFailure("Settings: could not save to " + Quoted(path_) + " (" + error +
-                      "); progress is kept in memory and saving is retried every frame");
-        return;
+    const bool writes = !pending_.empty() || pending_delete_all_;
+    const bool writable = database_ && !database_->readOnly();
+    if (writable && !writes) return;   // an idle frame touches nothing
+    if (database_ && !writes) return;  // read only, and nothing to keep
+    if (!TryDue()) return;             // a file that failed waits for its next try
+    if (!writable) {
+        // Not open yet (it is read now, even with nothing to write, for the progress it holds),
+        // or open to be read only (opened again in case it may be written by now).
+        if (!Connect() || (database_->readOnly() && writes)) {
+            Failed();
+            return;
+        }
+        if (!writes) {
+            pause_ = 0;
+            return;
+        }
     }
-    pending_.clear();
-    pending_delete_all_ = false;
-    failing_ = false;
+    Write();
 }
 
-// Opens the file, setting a damaged one aside for a fresh start. What it already holds joins the
-// values the game reads, under anything the game has written since.
+// Opens the file, setting a damaged one aside for a fresh start. At the start what it holds is
+// what the game reads; later it is merged with what the game has written since.
 bool SqliteSettingsStore::Connect() {
     if (!InMemory(path_) && path_.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(path_.parent_path(), ec);  // a failure shows at open
     }
-    auto opened = sqlite::SettingsDatabase::Open(path_);
+    // A file that could not be used for what it holds is checked once, not again while it stays
+    // as it was (checking a large file takes a while).
+    if (unusable_ && StateOfFile() == unusable_) return false;
+    unusable_.reset();
+    auto opened = sqlite::SettingsDatabase::Open(path_, *clock_);
     if (opened.damaged && !InMemory(path_)) {
         std::string error;
         std::filesystem::path aside = sqlite::SettingsDatabase::MoveAside(path_, error);
@@ -81,19 +106,77 @@ bool SqliteSettingsStore::Connect() {
             return false;
         }
         Report("Settings: " + Quoted(path_) + " was damaged (" + opened.error + "); moved it to " + Quoted(aside) +
-                " and started with empty settings");
-        opened = sqlite::SettingsDatabase::Open(path_);
+               " and started with empty settings");
+        opened = sqlite::SettingsDatabase::Open(path_, *clock_);
     }
     if (!opened.database) {
+        if (!sqlite::SettingsDatabase::Transient(opened.code) && !InMemory(path_)) unusable_ = StateOfFile();
         ReportFailure("Settings: cannot open " + Quoted(path_) + " (" + opened.error +
-                      "); progress is kept in memory and saving is retried every frame");
+                      "); progress is kept in memory and saving is tried again later");
         return false;
     }
+    ReportOdd(opened.odd);
     database_ = std::move(opened.database);
-    if (!pending_delete_all_) {
-        for (auto& [key, value] : opened.values) values_.try_emplace(key, std::move(value));
+    if (database_->readOnly())
+        ReportFailure("Settings: " + Quoted(path_) + " can only be read (" + opened.error +
+                      "); the game plays from what it holds and progress is kept in memory until it can be saved");
+
+    StoredValues& file = opened.values;
+    if (!started_) {
+        values_ = file;
+    } else if (!pending_delete_all_ && (!known_ || file != *known_)) {
+        // Read for the first time, or changed since: the game's rule merges its writes with it.
+        if (rule_) rule_(file, true, pending_);
+        StoredValues now = Overlaid(file, pending_);
+        if (now != values_) ++fileChanges_;
+        values_ = std::move(now);
     }
+    known_ = std::move(file);
     return true;
+}
+
+void SqliteSettingsStore::Write() {
+    const bool deleting = pending_delete_all_;
+    StoredValues writes = pending_, stored;
+    std::vector<std::string> odd;
+    std::string error;
+    auto decide = [&](const StoredValues& file, StoredValues& w) {
+        if (deleting || !rule_) return;  // everything goes: nothing to merge with
+        rule_(file, !known_ || file != *known_, w);
+    };
+    bool ok = database_->Write(deleting, decide, writes, stored, odd, error);
+    ReportOdd(odd);
+    if (!ok) {
+        ReportFailure("Settings: could not save to " + Quoted(path_) + " (" + error +
+                      "); progress is kept in memory and saving is tried again later");
+        Failed();
+        return;
+    }
+    if (deleting) stored.clear();
+    // What this game put there, before its rule merged: a later commit that meets something
+    // else in the file knows that another game wrote it.
+    known_ = Overlaid(stored, pending_);
+    StoredValues now = Overlaid(std::move(stored), writes);
+    if (now != values_) ++fileChanges_;
+    values_ = std::move(now);
+    pending_.clear();
+    pending_delete_all_ = false;
+    failing_ = false;
+    pause_ = 0;
+}
+
+bool SqliteSettingsStore::TryDue() const { return pause_ == 0 || clock_->Now() >= nextTry_; }
+
+void SqliteSettingsStore::Failed() {
+    pause_ = pause_ == 0 ? 1 : std::min(pause_ * 2, kLongestPause);
+    nextTry_ = clock_->Now() + pause_;
+}
+
+std::optional<SqliteSettingsStore::FileState> SqliteSettingsStore::StateOfFile() const {
+    std::error_code sizeEc, timeEc;
+    FileState state{std::filesystem::file_size(path_, sizeEc), std::filesystem::last_write_time(path_, timeEc)};
+    if (sizeEc || timeEc) return std::nullopt;
+    return state;
 }
 
 void SqliteSettingsStore::Report(const std::string& line) {
@@ -104,6 +187,12 @@ void SqliteSettingsStore::Report(const std::string& line) {
 void SqliteSettingsStore::ReportFailure(const std::string& line) {
     if (!failing_) Report(line);
     failing_ = true;
+}
+
+// Each odd value once in a run, however often the file is read.
+void SqliteSettingsStore::ReportOdd(const std::vector<std::string>& lines) {
+    for (const auto& line : lines)
+        if (oddTold_.insert(line).second) Report("Settings: " + Quoted(path_) + ": " + line);
 }
 
 }  // namespace platform

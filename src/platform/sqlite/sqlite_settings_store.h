@@ -1,11 +1,15 @@
 #pragma once
 // The settings store on an SQLite file. Writes collect in memory during a frame; Commit (once per
 // frame, from the engine) makes them durable in one transaction. When the disk refuses, the game
-// goes on from memory and the writes are retried at every later commit.
+// goes on from memory and the writes are tried again later, after growing pauses. A file that
+// could not be read is never written over: what it holds is read, and merged by the game's rule,
+// before anything of this game lands in it.
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "platform/settings_store.h"
@@ -14,15 +18,17 @@ namespace platform {
 
 namespace sqlite {
 class SettingsDatabase;
-}
+class StoreClock;
+}  // namespace sqlite
 
 class SqliteSettingsStore : public SettingsStore {
 public:
     using ErrorReport = std::function<void(const std::string&)>;
 
     // Opens (creating it and its folder) the database at `path`; ":memory:" keeps it in memory.
-    // Problems are told through `report`, one line each, and never thrown.
-    SqliteSettingsStore(std::filesystem::path path, ErrorReport report);
+    // Problems are told through `report`, one line each, and never thrown. The clock (the
+    // machine's when none is given) times the wait for a lock and the pauses between tries.
+    SqliteSettingsStore(std::filesystem::path path, ErrorReport report, sqlite::StoreClock* clock = nullptr);
     // Does not commit: what the last Commit saved is exactly what the next run sees.
     ~SqliteSettingsStore() override;
 
@@ -36,22 +42,50 @@ public:
 
     void Commit() override;
 
-    std::map<std::string, StoredValue> All() const override { return values_; }
+    StoredValues All() const override { return values_; }
+
+    void SetMergeRule(MergeRule rule) override { rule_ = std::move(rule); }
+    bool WritesKept() const override;
+    int FileChanges() const override { return fileChanges_; }
+
+    // Pauses between tries of a file that could not be used: 1 s, doubling up to this.
+    static constexpr double kLongestPause = 30;
 
 private:
+    // The file as it stands on disk, to tell whether a file that failed has changed since.
+    struct FileState {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written;
+        bool operator==(const FileState&) const = default;
+    };
+
     bool Connect();
+    void Write();
     void Set(const std::string& key, StoredValue value);
     void Report(const std::string& line);
     void ReportFailure(const std::string& line);
+    void ReportOdd(const std::vector<std::string>& lines);
+    bool TryDue() const;
+    void Failed();
+    std::optional<FileState> StateOfFile() const;
 
     std::filesystem::path path_;
     ErrorReport report_;
+    std::unique_ptr<sqlite::StoreClock> ownClock_;
+    sqlite::StoreClock* clock_;
     std::unique_ptr<sqlite::SettingsDatabase> database_;  // null while the file cannot be used
+    MergeRule rule_;
 
-    std::map<std::string, StoredValue> values_;   // what the game reads: committed plus pending
-    std::map<std::string, StoredValue> pending_;  // written since the last successful commit
-    bool pending_delete_all_ = false;             // the table is cleared before pending_ lands
+    StoredValues values_;                // what the game reads: committed plus pending
+    StoredValues pending_;               // written since the last successful commit
+    std::optional<StoredValues> known_;  // what the file holds as far as this game knows; none: never read
+    bool pending_delete_all_ = false;    // the table is cleared before pending_ lands
     bool failing_ = false;  // a failure was reported and no commit has succeeded since
+    bool started_ = false;  // the first open is over
+    int fileChanges_ = 0;
+    double nextTry_ = 0, pause_ = 0;       // on the clock; no pause while nothing failed
+    std::optional<FileState> unusable_;  // a file that failed for what it holds, as it was then
+    std::set<std::string> oddTold_;
 };
 
 }  // namespace platform

@@ -34,6 +34,8 @@ void Statement::Reset() {
 
 sqlite3_int64 Statement::ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
 
+int Statement::ColumnType(int column) const { return sqlite3_column_type(stmt_, column); }
+
 std::string Statement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();

@@ -29,6 +29,8 @@ public:
     void Reset();
 
     sqlite3_int64 ColumnInt(int column) const;
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL: what the row holds.
+    int ColumnType(int column) const;
     std::string ColumnText(int column) const;
 
 private:

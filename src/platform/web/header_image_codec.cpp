@@ -1,12 +1,13 @@
 #include "platform/web/header_image_codec.h"
 
-#include "platform/png_header.h"
+#include "platform/picture_file_check.h"
 
 namespace platform {
 
 std::optional<std::pair<int, int>> HeaderImageCodec::ReadSize(const std::string& file) {
-    bool isPng = false;
-    return ReadPngHeaderSize(file, &isPng);
+    const PictureCheck check = ReadPictureHeader(file);
+    if (!check.header) return std::nullopt;
+    return std::pair<int, int>{check.header->width, check.header->height};
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "content/game_data_manager.h"
+#include "content/localization_manager.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
@@ -25,10 +26,15 @@ void VaroSheZhiPanel::Start() {
     shareBtn->AddListener([this] { OnShareBtn(); });
     musicBtn->AddListener([this] { OnMusicBtn(); });
     closeBtn->AddListener([this] { OnCloseBtn(); });
+    MarkCurrentLanguage();
     Hide();
 }
 
-void VaroSheZhiPanel::OnShareBtn() { Hide(); }
+// Shares the game and its store page; the panel steps aside as it always has.
+void VaroSheZhiPanel::OnShareBtn() {
+    UIGameManager::Instance().Share();
+    Hide();
+}
 
 void VaroSheZhiPanel::OnMusicBtn() {
     SwitchSoundButtons<VaroStartGamePanel>(*this, PanelName::StartGamePanel);
@@ -43,6 +49,31 @@ void VaroSheZhiPanel::CloseAds() { ads->SetActive(false); }
 void VaroSheZhiPanel::ChangeCn() { SwitchLanguage("Chinese", "Cn"); }
 
 void VaroSheZhiPanel::ChangeEn() { SwitchLanguage("English", "En"); }
+
+// The two keys a first launch on a Japanese or Russian system chooses: that language's table
+// and, as for every language but Chinese, the English game-side code.
+void VaroSheZhiPanel::ChangeJa() { SwitchLanguage("Japanese.txt", "En"); }
+
+void VaroSheZhiPanel::ChangeRu() { SwitchLanguage("Russian.txt", "En"); }
+
+namespace {
+struct LanguageButton {
+    const char* mark;  // the button's mark, shown on the current language's button
+    const char* table;
+};
+constexpr LanguageButton kLanguageButtons[] = {
+    {"bg/IsConfigBG/CnBtn/Current", "Chinese"},
+    {"bg/IsConfigBG/EnBtn/Current", "English"},
+    {"bg/IsConfigBG/JaBtn/Current", "Japanese.txt"},
+    {"bg/IsConfigBG/RuBtn/Current", "Russian.txt"},
+};
+}  // namespace
+
+void VaroSheZhiPanel::MarkCurrentLanguage() {
+    const std::string& current = LocalizationManager::GetInstance().language;
+    for (const LanguageButton& b : kLanguageButtons)
+        if (engine::GameObject* mark = gameObject().Find(b.mark)) mark->SetActive(current == b.table);
+}
 
 void VaroSheZhiPanel::SwitchLanguage(const char* table, const char* code) {
     // The level list outlives the scene and the next manager loads every file into it again.
@@ -76,6 +107,8 @@ static const bool registered = engine::Register<VaroSheZhiPanel, BasePanel>("Var
                                    .Method("CloseAds", &VaroSheZhiPanel::CloseAds)
                                    .Method("ChangeCn", &VaroSheZhiPanel::ChangeCn)
                                    .Method("ChangeEn", &VaroSheZhiPanel::ChangeEn)
+                                   .Method("ChangeJa", &VaroSheZhiPanel::ChangeJa)
+                                   .Method("ChangeRu", &VaroSheZhiPanel::ChangeRu)
                                    .Method("OnChangeClickWay", &VaroSheZhiPanel::OnChangeClickWay)
                                    .Method("MusicOn", &VaroSheZhiPanel::MusicOn)
                                    .Method("MusicOff", &VaroSheZhiPanel::MusicOff)

@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel, opened by the game screen's settings button: the sound switch (shared
-// with the start screen), Chinese or English (a reload of the scene that resumes at the last
-// saved position), the clue image's tap mode, share and close, and a closable ad area.
+// with the start screen), the language: Chinese, English, Japanese or Russian (a reload of the
+// scene that resumes at the last saved position), the clue image's tap mode, share and close,
+// and a closable ad area.
 #include "core/base_panel.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     void CloseAds();
     void ChangeCn();
     void ChangeEn();
+    void ChangeJa();
+    void ChangeRu();
     void OnChangeClickWay();
     void MusicOn();
     void MusicOff();
@@ -35,6 +38,8 @@ public:
 private:
     // Empties the level list, writes both language keys and loads the scene again.
     void SwitchLanguage(const char* table, const char* code);
+    // Shows the mark on the button of the language the screens are in now.
+    void MarkCurrentLanguage();
 
     engine::Button* shareBtn = nullptr;
     engine::Button* musicBtn = nullptr;

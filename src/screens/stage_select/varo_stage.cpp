@@ -1,5 +1,7 @@
 #include "screens/stage_select/varo_stage.h"
 
+#include "content/level_language.h"
+#include "content/localization_manager.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
@@ -28,7 +30,12 @@ void VaroStage::Init() {
 void VaroStage::UpdateAllInfo() {
     VaroZhangJie* sections[] = {section1, section2, section3, section4};
     for (auto* s : sections) s->stageId = stageId;
-    ShowPicture(engine(), ComponentOn<engine::Image>(stageTitle->gameObject()), "Texture/stage/title_" + std::to_string(stageId - 1));
+    // The banner writes the case's name: the one drawn for the player's language where the case
+    // has it, else the Chinese one.
+    const std::string title = "Texture/stage/title_" + std::to_string(stageId - 1);
+    auto& banner = ComponentOn<engine::Image>(stageTitle->gameObject());
+    ShowPicture(engine(), banner, title);
+    ShowPicture(engine(), banner, title + PictureEnding(LocalizationManager::GetInstance().language));
     for (auto* s : sections) s->Init();
     for (auto* s : sections) s->ChangeSectionInfo();
     OpenTitle();

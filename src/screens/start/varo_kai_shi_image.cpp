@@ -7,11 +7,16 @@
 
 namespace Varo {
 
+// The picture's fade and those of the labels on it (its subtitle) run together.
+static void SwitchFades(engine::GameObject& object, bool on) {
+    if (auto* fade = object.GetComponent<engine::Animation>()) fade->SetEnabled(on);
+    for (auto& child : object.children()) SwitchFades(*child, on);
+}
+
 void VaroKaiShiImage::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::StartImage, this);
-    // The fade-out waits for the second to pass.
-    if (auto* fade = gameObject().GetComponent<engine::Animation>()) fade->SetEnabled(false);
+    SwitchFades(gameObject(), false);  // the fade-out waits for the second to pass
 }
 
 void VaroKaiShiImage::Update() {
@@ -25,9 +30,7 @@ void VaroKaiShiImage::Update() {
     if (image && image->color.a <= 0) gameObject().SetActive(false);
 }
 
-void VaroKaiShiImage::PlayAni() {
-    if (auto* fade = gameObject().GetComponent<engine::Animation>()) fade->SetEnabled(true);
-}
+void VaroKaiShiImage::PlayAni() { SwitchFades(gameObject(), true); }
 
 static const bool registered = engine::Register<VaroKaiShiImage, BasePanel>("VaroKaiShiImage")
                                    .Method("PlayAni", &VaroKaiShiImage::PlayAni)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/game_labels.h"
+#include "core/player_notices.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
@@ -62,6 +64,7 @@ void VaroStartGamePanel::OnOpenBtn() {
         }
     // Raised, never lowered: the next save writes it.
     m.maxJsonId = std::max(m.maxJsonId, 2);
+    ToastFromTable(labels::kToastUnlocked);
 }
 
 void VaroStartGamePanel::OnUtextBtn() { OpenWebAddress(engine(), "userAgreement"); }

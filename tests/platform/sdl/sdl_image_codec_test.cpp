@@ -31,7 +31,9 @@ TEST(SdlImageCodec, DecodesPngRowsTopToBottomAsRgba) {
         for (int x = 0; x < 3; ++x) EXPECT_EQ(At(*pixels, x, y), Pattern(x, y)) << x << "," << y;
 }
 
-TEST(SdlImageCodec, ReadsTheSizeOfOtherFormatsByDecoding) {
+// The game takes PNG and JPEG pictures, whose headers give their size before anything decodes
+// them; a file in any other format is no picture of the game's, even one SDL2_image could read.
+TEST(SdlImageCodec, OtherFormatsAreNotTaken) {
     sdltest::TempDir dir;
     const std::string file = dir.File("picture.bmp");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 4, 32, SDL_PIXELFORMAT_RGBA32);
@@ -40,11 +42,8 @@ TEST(SdlImageCodec, ReadsTheSizeOfOtherFormatsByDecoding) {
     SDL_FreeSurface(surface);
 
     platform::SdlImageCodec codec;
-    EXPECT_EQ(codec.ReadSize(file), std::make_optional(std::make_pair(5, 4)));
-    auto pixels = codec.Decode(file);
-    ASSERT_TRUE(pixels);
-    EXPECT_EQ(pixels->width, 5);
-    EXPECT_EQ(pixels->height, 4);
+    EXPECT_EQ(codec.ReadSize(file), std::nullopt);
+    EXPECT_EQ(codec.Decode(file), std::nullopt);
 }
 
 TEST(SdlImageCodec, UnreadableFilesGiveNothing) {

@@ -104,6 +104,32 @@ TEST(TextRendering, NoBreakSpacesKeepWordsOnOneLine) {
     EXPECT_GT(joined.x1, 60);
 }
 
+TEST(TextRendering, AShrinkingTextStaysInsideItsRectangleWhereAnotherRunsOut) {
+    // One word far wider than its 120 x 40 rectangle at 30 px (x 20..140, rows 30..70).
+    DrawItem fixed = Text("Подсказка", Rect(20, 30, 140, 70), 120, 40, 30, TextAlign::MiddleCenter);
+    fixed.wrap = false;
+    DrawItem shrinking = fixed;
+    shrinking.minFontSize = 8;
+    const auto runsOut = sdltest::CountInk(Render(200, 100, {fixed}), kBlack, 20, 30, 140, 70);
+    const auto fits = sdltest::CountInk(Render(200, 100, {shrinking}), kBlack, 20, 30, 140, 70);
+    EXPECT_GT(runsOut.outside, 50);
+    EXPECT_EQ(fits.outside, 0);
+    EXPECT_GT(fits.inside, 150);
+
+    // The smallest size is kept even where it does not fit: it overflows as an unmarked text does.
+    DrawItem floor = fixed;
+    floor.minFontSize = 26;
+    EXPECT_GT(sdltest::CountInk(Render(200, 100, {floor}), kBlack, 20, 30, 140, 70).outside, 20);
+
+    // A text that fits is drawn at its own size, shrinking or not.
+    DrawItem small = Text("Hi", Rect(20, 30, 140, 70), 120, 40, 20, TextAlign::MiddleCenter);
+    DrawItem smallShrinking = small;
+    smallShrinking.minFontSize = 8;
+    const auto a = sdltest::FindInk(Render(200, 100, {small}), kBlack), b = sdltest::FindInk(Render(200, 100, {smallShrinking}), kBlack);
+    EXPECT_EQ(a.x1 - a.x0, b.x1 - b.x0);
+    EXPECT_EQ(a.y1 - a.y0, b.y1 - b.y0);
+}
+
 TEST(TextRendering, NothingForEmptyOrBlankTexts) {
     for (const char* text : {"", "   ", "\u00A0\n"}) {
         const auto ink = sdltest::FindInk(Render(50, 50, {Text(text, Rect(0, 0, 50, 50), 50, 50, 20)}), kBlack);

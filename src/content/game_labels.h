@@ -1,0 +1,37 @@
+#pragma once
+// The keys of the language tables that the game's code reads itself, beside the labels laid out
+// in the scene (whose texts are their keys). The content check counts them as used.
+#include <array>
+
+namespace labels {
+
+// The back key's toast, which the ad bridges hand the activity.
+inline constexpr const char* kBackToast = "back_toast";
+
+// The desktop stand-in activity's placeholders (standin/standin_screen.cpp names the same keys):
+// the ads, their close buttons and the rewarded video with its countdown, whose "{0}" is the
+// seconds left.
+inline constexpr const char* kStandinBanner = "standin_banner";
+inline constexpr const char* kStandinRect = "standin_rect";
+inline constexpr const char* kStandinInterstitial = "standin_interstitial";
+inline constexpr const char* kStandinVideo = "standin_video";
+inline constexpr const char* kStandinCountdown = "standin_countdown";
+inline constexpr const char* kStandinClose = "standin_close";
+
+// The notices of a save that cannot be kept this time, or was found further on than the game.
+inline constexpr const char* kSaveNotKept = "save_not_kept";
+inline constexpr const char* kSaveFoundAhead = "save_found_ahead";
+
+// Toasts that answer a tap, and the texts handed to sharing ("{0}" is the section's name).
+inline constexpr const char* kToastUnlocked = "toast_unlocked";
+inline constexpr const char* kToastVideoEarly = "toast_video_early";
+inline constexpr const char* kToastShareCopied = "toast_share_copied";
+inline constexpr const char* kShareSolved = "share_solved";
+inline constexpr const char* kShareGame = "share_game";
+
+inline constexpr std::array kAll = {kBackToast,       kStandinBanner,     kStandinRect,      kStandinInterstitial,
+                                    kStandinVideo,    kStandinCountdown,  kStandinClose,     kSaveNotKept,
+                                    kSaveFoundAhead,  kToastUnlocked,     kToastVideoEarly,  kToastShareCopied,
+                                    kShareSolved,     kShareGame};
+
+}  // namespace labels

@@ -1,0 +1,35 @@
+#include "core/player_notice.h"
+
+#include "ads/gdt_ad.h"
+#include "content/game_labels.h"
+#include "content/localization_manager.h"
+#include "engine/engine.h"
+
+namespace {
+
+struct NoticeText {
+    const char* key;       // in the language tables
+    const char* fallback;  // for a table that lacks the key
+};
+
+NoticeText TextOf(platform::SaveNotice notice) {
+    switch (notice) {
+        case platform::SaveNotice::NotKept: return {labels::kSaveNotKept, "Progress cannot be saved for now: the save cannot be written."};
+        case platform::SaveNotice::FoundAhead: return {labels::kSaveFoundAhead, "Further progress was found in the save; it is kept."};
+    }
+    return {"", ""};
+}
+
+}  // namespace
+
+void TellPlayerOnce(engine::Engine& engine, platform::SaveNotice notice) {
+    if (!engine.prefs().FirstTime(notice)) return;
+    NoticeText text = TextOf(notice);
+    std::string line = LocalizationManager::GetInstance().GetValue(text.key).value_or(text.fallback);
+    engine.log().Info("notice: " + line);
+    platform::JavaBridge* java = engine.java();
+    if (!java) return;
+    platform::JavaRef player = java->FindClass(ads::GdtAd::kPlayerClass);
+    platform::JavaRef activity = player ? java->GetStaticObjectField(player, ads::GdtAd::kActivityField) : platform::JavaRef();
+    if (activity) java->CallVoidMethod(activity, "makeToast", {line});
+}

@@ -1,0 +1,72 @@
+// `pinpoint author DIR --check`: a contact sheet per stage, the picture's window with a ring of
+// the judge's radius about every answer point, and the overlap warnings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/author/contact_sheets.h"
+#include "author/author_fixture.h"
+#include "platform/sdl/sdl_image_codec.h"
+
+namespace {
+
+using author_test::AuthorFolder;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(const platform::Pixels& p, int x, int y) {
+    const std::uint8_t* at = &p.rgba[(std::size_t(y) * std::size_t(p.width) + std::size_t(x)) * 4];
+    return {at[0], at[1], at[2]};
+}
+
+bool IsRing(Rgb c) { return std::abs(c.r - 64) <= 4 && std::abs(c.g - 230) <= 4 && std::abs(c.b - 255) <= 4; }
+
+TEST(ContactSheet, EveryStageShowsItsCirclesWhereTheJudgeLooks) {
+    AuthorFolder folder;
+    app::CommandLine c;
+    c.authorDir = folder.root();
+    c.sheets = folder.root() / "sheets";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(app::WriteContactSheets(c), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("warning: case 1 stage 2: sections 1 and 2 are 30 units apart, closer than 50\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("2 contact sheets in "), std::string::npos) << out;
+    EXPECT_NE(out.find(", 1 overlap warning\n"), std::string::npos) << out;
+
+    platform::SdlImageCodec codec;
+    for (int stage = 1; stage <= 2; ++stage) {
+        auto sheet = codec.Decode((c.sheets / "case1" / ("stage" + std::to_string(stage) + ".png")).string());
+        ASSERT_TRUE(sheet) << stage;
+        ASSERT_EQ(sheet->width, 600);
+        ASSERT_EQ(sheet->height, 800);
+        for (auto [x, y] : AuthorFolder::kPoints[std::size_t(stage - 1)]) {
+            // The sheet is the picture at one pixel a unit, its centre the origin, y up.
+            int cx = 300 + x, cy = 400 - y;
+            SCOPED_TRACE("stage " + std::to_string(stage) + " point " + std::to_string(x) + ", " + std::to_string(y));
+            EXPECT_TRUE(IsRing(PixelAt(*sheet, cx, cy))) << "the dot on the answer point";
+            for (auto [dx, dy] : {std::pair{50, 0}, {-50, 0}, {0, 50}, {0, -50}}) {
+                int px = cx + dx, py = cy + dy;
+                if (px < 0 || py < 0 || px >= 600 || py >= 800) continue;
+                bool covered = false;  // a neighbour's ring may pass there
+                for (auto [ox, oy] : AuthorFolder::kPoints[std::size_t(stage - 1)])
+                    if (ox != x || oy != y) covered |= std::abs(std::hypot(double(px - 300 - ox), double(400 - py - oy)) - 50) < 4;
+                EXPECT_TRUE(IsRing(PixelAt(*sheet, px, py))) << "ring at " << dx << ", " << dy;
+                if (px + dx / 5 >= 0 && px + dx / 5 < 600 && py + dy / 5 >= 0 && py + dy / 5 < 800 && !covered)
+                    EXPECT_FALSE(IsRing(PixelAt(*sheet, px + dx / 5, py + dy / 5))) << "the picture just outside the ring";
+            }
+        }
+    }
+}
+
+TEST(ContactSheet, AFolderWithoutCasesIsRefused) {
+    testing_support::ContentFolder empty;
+    empty.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 0, "stage": []})");
+    app::CommandLine c;
+    c.authorDir = empty.root();
+    c.sheets = empty.root() / "sheets";
+    EXPECT_EQ(app::WriteContactSheets(c), 2);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Every text of the real game fits its rectangle at the phone sizes the screens are laid out for,
+// in each of the four languages, measured with the game's fonts as the renderer lays them out;
+// and no two texts shown together run into each other (a toolbar caption into the next one, a
+// line of the tutorial into the following line).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/session.h"
+#include "content/localization_manager.h"
+#include "content/localization_text.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/widgets/scroll_rect.h"
+#include "engine/widgets/text.h"
+#include "platform/sdl/fitted_text.h"
+#include "platform/sdl/utf8.h"
+
+namespace {
+
+struct ScreenSize {
+    int width, height;
+};
+
+// A text as the renderer would lay it out, in screen pixels (y up).
+struct PlacedText {
+    std::string path, text, group;
+    float left = 0, bottom = 0, right = 0, top = 0;  // its rectangle
+    float inkLeft = 0, inkBottom = 0, inkRight = 0, inkTop = 0;  // the block of its lines
+    platform::TextExtent extent;
+    int pixelSize = 0;
+    bool scrolls = false;  // inside a scroll view, where a long text may run below its rectangle
+};
+
+platform::FontSet& Fonts() {
+    static platform::FontSet fonts;
+    return fonts;
+}
+
+bool InScrollView(const engine::GameObject& o) {
+    for (const engine::GameObject* p = o.parent(); p; p = p->parent())
+        if (p->GetComponent<engine::ScrollRect>()) return true;
+    return false;
+}
+
+// Texts are compared with the others of their panel; the tutorial lies over the game screen.
+std::string GroupOf(const std::string& path) {
+    std::string group = path.substr(0, path.find('/', path.find('/', 1) + 1));
+    if (path.find("/Tutorial/") != std::string::npos) group += "/Tutorial";
+    return group;
+}
+
+// What a text shows: a label that has not started yet (its panel was never shown) still holds its
+// key, which it will replace by the table's text when it starts.
+std::string Shown(const engine::GameObject& o, const engine::Text& text) {
+    if (o.GetComponent<LocalizationText>())
+        if (auto value = LocalizationManager::GetInstance().GetValue(text.text())) return *value;
+    return text.text();
+}
+
+PlacedText Place(const engine::GameObject& o, const engine::Text& text) {
+    const engine::Transform& t = o.transform();
+    const engine::Vec2 min = t.rectMin(), size = t.rectSize();
+    const engine::Vec3 a = t.TransformPoint({min.x, min.y, 0}), b = t.TransformPoint({min.x + size.x, min.y + size.y, 0});
+    PlacedText p;
+    p.path = o.path();
+    p.text = Shown(o, text);
+    p.group = GroupOf(p.path);
+    p.left = std::min(a.x, b.x), p.right = std::max(a.x, b.x);
+    p.bottom = std::min(a.y, b.y), p.top = std::max(a.y, b.y);
+    p.scrolls = InScrollView(o);
+    // As the draw list and the renderer do (draw_list_builder.cpp, sdl_renderer.cpp).
+    const float scale = (p.right - p.left) / size.x;
+    const int pixelSize = std::max(1, platform::PixelSize(text.fontSize(), scale));
+    const int minPixelSize = platform::PixelSize(text.ShrinkLimit(), scale);
+    const float width = p.right - p.left, height = p.top - p.bottom;
+    const platform::FittedText laid = platform::LayOutText(Fonts(), platform::DecodeUtf8(p.text), pixelSize, minPixelSize, width,
+                                                           height, text.alignment, text.wrap);
+    p.pixelSize = laid.pixelSize;
+    p.extent = platform::ExtentOf(laid.lines, laid.lineHeight);
+    float x0 = width, x1 = 0;
+    for (const auto& line : laid.lines)
+        if (!line.glyphs.empty()) x0 = std::min(x0, line.x), x1 = std::max(x1, line.x + line.width);
+    p.inkLeft = p.left + x0, p.inkRight = p.left + x1;
+    p.inkTop = p.top - (laid.lines.empty() ? 0 : laid.lines.front().top);
+    p.inkBottom = p.inkTop - p.extent.height;
+    return p;
+}
+
+// Every text with something to show, on shown and hidden objects alike.
+void Collect(const engine::GameObject& o, std::vector<PlacedText>& out) {
+    if (o.transform().isRect)
+        if (auto* text = o.GetComponent<engine::Text>(); text && !text->text().empty() && o.transform().rectSize().x > 0)
+            out.push_back(Place(o, *text));
+    for (auto& child : o.children()) Collect(*child, out);
+}
+
+std::string Describe(const PlacedText& p) {
+    std::ostringstream s;
+    s << p.path << " \"" << p.text << "\" at " << p.pixelSize << " px: " << p.extent.width << " x " << p.extent.height << " in "
+      << (p.right - p.left) << " x " << (p.top - p.bottom);
+    return s.str();
+}
+
+// Pixels two neighbours' blocks may share: the rounding of a line's height.
+constexpr float kTouch = 1.5f;
+
+class LabelFit : public ::testing::TestWithParam<std::tuple<const char*, ScreenSize>> {};
+
+TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
+    ASSERT_TRUE(Fonts().HasFonts()) << "the game's fonts (fonts-wqy-microhei, fonts-dejavu-core) are not installed";
+    const auto [language, size] = GetParam();
+    app::SessionOptions options;
+    options.contentRoots = {app::ShippedData()};
+    options.width = size.width;
+    options.height = size.height;
+    options.systemLanguage = language;
+    app::Session s(options);
+    s.Start();
+    s.Wait(2);
+    s.Key("back");  // the toast of the stand-in activity
+    s.Frames(2);
+
+    std::vector<PlacedText> texts;
+    for (auto& root : s.engine().scene().roots())
+        if (!root->destroyed) Collect(*root, texts);
+    ASSERT_GT(texts.size(), 60u);
+
+    for (const PlacedText& p : texts) {
+        const float width = p.right - p.left, height = p.top - p.bottom;
+        EXPECT_LE(p.extent.width, width + 0.5f) << "wider than its rectangle: " << Describe(p);
+        if (!p.scrolls) EXPECT_LE(p.extent.height, height + 0.5f) << "taller than its rectangle: " << Describe(p);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const PlacedText &a = texts[i], &b = texts[j];
+            if (a.group != b.group) continue;
+            // Texts in one place are shown one at a time (the wrong panel's four messages).
+            if (a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom) continue;
+            const float across = std::min(a.inkRight, b.inkRight) - std::max(a.inkLeft, b.inkLeft);
+            const float down = std::min(a.inkTop, b.inkTop) - std::max(a.inkBottom, b.inkBottom);
+            EXPECT_FALSE(across > kTouch && down > kTouch) << "run into each other:\n  " << Describe(a) << "\n  " << Describe(b);
+        }
+}
+
+const ScreenSize kSizes[] = {{480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}};
+
+INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, LabelFit,
+                         ::testing::Combine(::testing::Values("Chinese", "English", "Japanese", "Russian"), ::testing::ValuesIn(kSizes)),
+                         [](const auto& info) {
+                             const ScreenSize size = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(size.width) + "x" +
+                                    std::to_string(size.height);
+                         });
+
+}  // namespace
