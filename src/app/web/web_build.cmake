@@ -2,7 +2,7 @@
 # WebAssembly with the web backends (src/platform/web) in place of SDL, SQLite and the desktop's
 # opener. Two programs: `pinpoint`, the script driver run under node on the machine's files, and
 # `pinpoint_web`, the game of the page (src/app/web/site), whose file system holds the content's
-# texts and the pictures' headers; the browser fetches the pictures themselves.
+# texts and the pictures' outlines; the browser fetches the pictures themselves.
 
 set(src "${CMAKE_SOURCE_DIR}/src")
 set(PINPOINT_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
@@ -59,11 +59,11 @@ add_executable(pinpoint "${src}/app/web/driver_main.cpp" "${src}/app/web/no_driv
 target_link_libraries(pinpoint PRIVATE ${web_libraries})
 target_link_options(pinpoint PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
 
-# The page's game. Its file system: the content's texts whole, each picture only as its header.
+# The page's game. Its file system: the content's texts whole, each picture only as its outline (stage_data.py).
 set(web_fs "${CMAKE_BINARY_DIR}/fs")
 add_custom_target(web_fs
   COMMAND python3 "${src}/app/web/stage_data.py" "${PINPOINT_DATA_DIR}" "${web_fs}/data"
-  COMMENT "The page's file system: texts and picture headers")
+  COMMENT "The page's file system: texts and picture outlines")
 add_executable(pinpoint_web "${src}/app/web/web_shell.cpp" "${src}/app/web/web_loop.cpp")
 add_dependencies(pinpoint_web web_fs)
 target_link_libraries(pinpoint_web PRIVATE ${web_libraries})

@@ -1,6 +1,6 @@
 #pragma once
 // The web build's picture codec. The browser fetches and decodes the pictures itself; the game's
-// file system holds only each picture's header, which is all the engine reads (their sizes).
+// file system holds only each picture's outline (stage_data.py), which is all the engine reads.
 #include "platform/image_codec.h"
 
 namespace platform {
