@@ -1,7 +1,6 @@
 #include "app/session.h"
 
 #include "app/desktop/java_message_lookahead.h"
-#include "app/game_time_store_clock.h"
 #include "engine/game_object.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/json_lines_analytics.h"
@@ -11,8 +10,7 @@ namespace app {
 
 Session::Session(SessionOptions options) : options_(std::move(options)) {
     auto report = [](const std::string& line) { engine::Log::Get().Error(line); };
-    storeClock_ = std::make_unique<GameTimeStoreClock>();
-    store_ = options_.store ? options_.store() : OpenSaveStore(options_.saveDir, report, storeClock_.get());
+    store_ = options_.store ? options_.store() : OpenSaveStore(options_.saveDir, report, gameTime_);
     host_ = std::make_unique<platform::DesktopHost>(options_.systemLanguage, options_.openAddresses);
     images_ = MakePictureCodec();
     analytics_ = std::make_unique<platform::JsonLinesAnalytics>(options_.saveDir.empty() ? std::filesystem::path()
@@ -29,7 +27,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     eo.seed = options_.seed;
     eo.debugKeys = options_.debugKeys;
     engine_ = std::make_unique<engine::Engine>(services, eo);
-    storeClock_->SetEngine(engine_.get());
+    gameTime_.engine = engine_.get();
     if (options_.activity) activity_ = MakeStandinActivity(*engine_);
     if (activity_) {
         recorder_ = std::make_unique<platform::RecordingJavaBridge>(*activity_);
@@ -40,8 +38,10 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
 
 Session::~Session() {
     engine_.reset();  // the scene goes before the services it uses
-    storeClock_->SetEngine(nullptr);
+    gameTime_.engine = nullptr;
 }
+
+double GameTimeSource::Now() const { return engine ? engine->time() : 0; }
 
 platform::SettingsStore& Session::store() { return *store_; }
 

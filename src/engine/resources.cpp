@@ -210,7 +210,7 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(const std::string& path) {
                                       platform::limits::kPicture.kind + " may have; not shown");
         return nullptr;
     }
-    if (const platform::PictureCheck check = platform::CheckPictureFile(file.string()); !check.header) {
+    if (const platform::PictureCheck check = images_->Check(file.string()); !check.header) {
         ReportOnce(file.string(), check.problem + "; not shown");
         return nullptr;
     }

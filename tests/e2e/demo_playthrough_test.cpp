@@ -187,6 +187,33 @@ TEST_P(LanguagePlaythrough, PlaysEveryCaseInOneLanguageAndTheNextLaunchKeepsIt) 
     EXPECT_EQ(answers, expect["questions"].get<int>()) << "every question is read in this language";
 }
 
+// Each language run chooses its language in the settings panel, reaches the end panel, and the
+// next launch on another system language still reads that language's table from the store.
+TEST_P(LanguagePlaythrough, CheckpointsCoverTheChoiceTheEndAndTheNextLaunch) {
+    const json runs = ReadJson(kDir + "demo_languages.json")[GetParam()];
+    ASSERT_EQ(runs.size(), 2u);
+    const json& play = runs[0]["checks"];
+    auto named = [](const json& checks, const std::string& name) {
+        return std::find_if(checks.begin(), checks.end(), [&](const json& c) { return c["name"] == name; });
+    };
+    for (const char* step : {"settings", "splash after the reload", "reloaded", "end"})
+        EXPECT_NE(named(play, step), play.end()) << step;
+    for (const char* panel : {"question text", "hint text", "log texts", "answer text"})
+        EXPECT_NE(named(play, panel), play.end()) << panel;
+    const auto reloaded = named(play, "reloaded");
+    ASSERT_NE(reloaded, play.end());
+    const json table = (*reloaded)["table"];
+    EXPECT_EQ((*reloaded)["prefs"]["Language"], table) << "the choice is stored";
+    EXPECT_EQ(play.back()["name"], "end") << "the run ends on the end panel";
+    EXPECT_EQ(play.back()["shown"], json({"GamePanel", "WaitPanel"}));
+
+    const json& next = runs[1];
+    EXPECT_NE(next["system"], runs[0]["system"]) << "the next launch has another system language";
+    ASSERT_FALSE(next["checks"].empty());
+    EXPECT_EQ(next["checks"][0]["table"], table) << "the next launch keeps the chosen language";
+    EXPECT_EQ(next["checks"][0]["prefs"]["Language"], table);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LanguagePlaythrough, ::testing::Values("cn", "en", "ja", "ru"));
 
 // The checkpoints cover what the playthrough promises, so a regenerated script cannot quietly

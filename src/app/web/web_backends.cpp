@@ -7,8 +7,7 @@
 namespace app {
 
 std::unique_ptr<platform::SettingsStore> OpenSaveStore(const std::filesystem::path& saveDir,
-                                                       std::function<void(const std::string&)> report,
-                                                       platform::sqlite::StoreClock*) {
+                                                       std::function<void(const std::string&)> report, const GameTimeSource&) {
     std::unique_ptr<platform::SnapshotPlace> place;
     if (!saveDir.empty()) place = std::make_unique<platform::FileSnapshotPlace>(saveDir / "settings.json");
     return std::make_unique<platform::SnapshotSettingsStore>(std::move(place), std::move(report));

@@ -2,7 +2,7 @@
 # WebAssembly with the web backends (src/platform/web) in place of SDL, SQLite and the desktop's
 # opener. Two programs: `pinpoint`, the script driver run under node on the machine's files, and
 # `pinpoint_web`, the game of the page (src/app/web/site), whose file system holds the content's
-# texts and the pictures' outlines; the browser fetches the pictures themselves.
+# texts and the pictures' headers; the browser fetches the pictures themselves.
 
 set(src "${CMAKE_SOURCE_DIR}/src")
 set(PINPOINT_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
@@ -39,10 +39,10 @@ web_sources(game_sources core/*.cpp play/*.cpp screens/*.cpp screens/*/*.cpp ads
 add_library(pp_game STATIC ${game_sources})
 
 web_sources(backend_sources platform/web/*.cpp standin/*.cpp standin/*/*.cpp platform/sdl/synthetic_pinch.cpp
-  platform/desktop/desktop_host.cpp platform/desktop/json_lines_analytics.cpp platform/sqlite/store_clock.cpp)
+  platform/desktop/desktop_host.cpp platform/desktop/json_lines_analytics.cpp)
 add_library(pp_backends STATIC ${backend_sources})
 
-web_sources(app_sources app/command_line.cpp app/shipped_data.cpp app/session.cpp app/state_report.cpp app/touch_framer.cpp
+web_sources(app_sources app/command_line.cpp app/session.cpp app/shipped_data.cpp app/state_report.cpp app/touch_framer.cpp
   app/standin_activity_factory.cpp app/desktop/frame_timing.cpp app/headless/headless_run.cpp
   app/headless/script_driver.cpp probes/first_frame_report.cpp app/web/web_backends.cpp)
 add_library(pp_app STATIC ${app_sources})
@@ -59,11 +59,11 @@ add_executable(pinpoint "${src}/app/web/driver_main.cpp" "${src}/app/web/no_driv
 target_link_libraries(pinpoint PRIVATE ${web_libraries})
 target_link_options(pinpoint PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
 
-# The page's game. Its file system: the content's texts whole, each picture only as its outline (stage_data.py).
+# The page's game. Its file system: the content's texts whole, each picture only as its header.
 set(web_fs "${CMAKE_BINARY_DIR}/fs")
 add_custom_target(web_fs
   COMMAND python3 "${src}/app/web/stage_data.py" "${PINPOINT_DATA_DIR}" "${web_fs}/data"
-  COMMENT "The page's file system: texts and picture outlines")
+  COMMENT "The page's file system: texts and picture headers")
 add_executable(pinpoint_web "${src}/app/web/web_shell.cpp" "${src}/app/web/web_loop.cpp")
 add_dependencies(pinpoint_web web_fs)
 target_link_libraries(pinpoint_web PRIVATE ${web_libraries})
