@@ -367,7 +367,8 @@ async function main() {
       await g.tapObject('StageStrart');
       await sleep(300);
       toasts.push(...(await g.state()).toasts);
-      assert.deepStrictEqual(toasts, ['Progress cannot be saved for now: the save cannot be written.'], 'told once, in the game\'s words');
+      const told = fs.readFileSync(path.join(root, 'data/Resources/English.txt'), 'utf8').split('\n').find((l) => l.startsWith('save_not_kept='));
+      assert.deepStrictEqual(toasts, [told.slice('save_not_kept='.length).trim()], 'told once, in the game\'s words');
       assert(s.prefs.MIRTEK04JsonId !== undefined || Object.keys(s.prefs).length > 0, 'the game keeps its progress in memory');
       await c.close();
     });
