@@ -415,19 +415,23 @@ async function main() {
       await c.close();
     });
 
-    await step('storage that cannot be opened: said once, and the game plays from memory', async () => {
+    await step('storage that cannot be opened: a line, the game tells the player once, and plays from memory', async () => {
       const [c, g] = await fresh(PHONE, () => {
         Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('The storage is blocked', 'SecurityError'); } });
       });
       await g.open(url2);
-      await g.startScreen();
-      const notices = await g.page.evaluate(() => window.pinpoint.notices);
-      assert.strictEqual(notices.filter((n) => n.startsWith('Progress will not be kept')).length, 1, notices.join('\n'));
+      const toasts = [];
+      const first = await g.startScreen();
+      toasts.push(...first.toasts);
+      assert(first.errors.some((e) => e.startsWith('Progress will not be kept: the saved progress cannot be read (SecurityError')), first.errors.join('\n'));
       await g.tapObject('StartGamePanel:bg/StartBtn');
-      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
+      const s = await g.until('the stage', (s) => { toasts.push(...s.toasts); return s.panels.GamePanel && !s.panels.StartGamePanel; });
       await g.tapObject('StageStrart');
       await sleep(300);
-      assert.strictEqual((await g.page.evaluate(() => window.pinpoint.notices)).length, 1, 'said once');
+      toasts.push(...(await g.state()).toasts);
+      const told = fs.readFileSync(path.join(root, 'data/Resources/English.txt'), 'utf8').split('\n').find((l) => l.startsWith('save_not_kept='));
+      assert.deepStrictEqual(toasts, [told.slice('save_not_kept='.length).trim()], 'told once, in the game\'s words');
+      assert(s.prefs.MIRTEK04JsonId !== undefined || Object.keys(s.prefs).length > 0, 'the game keeps its progress in memory');
       await c.close();
     });
 

@@ -50,10 +50,8 @@ EMSCRIPTEN_KEEPALIVE int pp_web_start(int width, int height, const char* languag
     o.openAddresses = true;
     o.audio = &game->audio;
     o.store = [] {
-        auto report = [](const std::string& line) {
-            engine::Log::Get().Error(line);
-            pp_page_notice(line.c_str());
-        };
+        // The game tells the player in their language that progress is not kept (WritesKept).
+        auto report = [](const std::string& line) { engine::Log::Get().Error(line); };
         return std::make_unique<platform::SnapshotSettingsStore>(std::make_unique<platform::LocalStoragePlace>(kStorageKey), report);
     };
     game->session = std::make_unique<app::Session>(std::move(o));

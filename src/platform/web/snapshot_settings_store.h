@@ -3,7 +3,8 @@
 // them all, written whole to its place (the browser's local storage, or a file for the driver
 // under node). A snapshot replaces the last one in one step, so the store on disk is never half
 // written; one commit a frame means a save made in the frame before the tab closes is kept.
-// A place that cannot be read or written leaves the game playing from memory, said once.
+// A place that cannot be read or written leaves the game playing from memory (WritesKept), said
+// once in the log; the game tells the player.
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,8 +39,8 @@ public:
     void Commit() override;
     std::map<std::string, StoredValue> All() const override { return values_; }
 
-    // False once progress is no longer kept (the place failed).
-    bool keeping() const { return place_ != nullptr; }
+    // False once progress is no longer kept (the place failed): the game tells the player.
+    bool WritesKept() const override { return place_ != nullptr; }
 
 private:
     void GiveUp(const std::string& why);

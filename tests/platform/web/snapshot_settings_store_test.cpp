@@ -115,7 +115,7 @@ TEST_F(SnapshotSettingsStoreTest, StorageThatCannotBeOpenedIsSaidOnceAndTheGameP
     store->Commit();
     EXPECT_EQ(store->GetInt("a"), 1);
     EXPECT_EQ(writes, 0);
-    EXPECT_FALSE(store->keeping());
+    EXPECT_FALSE(store->WritesKept());
     EXPECT_EQ(errors_.size(), 1u);
 }
 
@@ -129,6 +129,7 @@ TEST_F(SnapshotSettingsStoreTest, AFullQuotaIsSaidOnceAndLaterSavesStayInMemory)
         store->Commit();
     }
     EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(store->WritesKept());
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_EQ(errors_[0], "Progress will not be kept: it cannot be saved (QuotaExceededError: The quota has been exceeded).");
     EXPECT_EQ(store->GetInt("a"), 2);
@@ -140,7 +141,7 @@ TEST_F(SnapshotSettingsStoreTest, AnUnreadableSnapshotStartsAnewAndIsReplacedAtT
     EXPECT_TRUE(store->All().empty());
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_EQ(errors_[0].rfind("The saved progress is unreadable and starts anew: ", 0), 0u) << errors_[0];
-    EXPECT_TRUE(store->keeping());
+    EXPECT_TRUE(store->WritesKept());
     store->SetInt("b", 2);
     store->Commit();
     EXPECT_EQ(Open()->All(), (Values{{"b", 2}}));
