@@ -22,8 +22,10 @@ void VaroKaiShiImage::Start() {
 void VaroKaiShiImage::Update() {
     timer += engine().deltaTime();
     if (timer >= 1.0) {
-        // Every frame from here on: opening a shown panel only shows it again.
-        UIGameManager::Instance().OpenPanel(PanelName::StartGamePanel);
+        // The start screen opens once: a player who taps Start while the splash still fades has
+        // left it, and it must not come back over the game.
+        if (!startScreenOpened) UIGameManager::Instance().OpenPanel(PanelName::StartGamePanel);
+        startScreenOpened = true;
         PlayAni();
     }
     auto* image = gameObject().GetComponent<engine::Image>();

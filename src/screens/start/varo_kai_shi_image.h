@@ -11,6 +11,7 @@ public:
     // Seconds since the splash started, summed from frame times. A double, so that sixty
     // frames of 1/60 s make the full second (a float sum falls just short and waits a frame).
     double timer = 0;
+    bool startScreenOpened = false;
 
     void Start() override;
     void Update() override;
