@@ -1,23 +1,18 @@
 #include "app/session.h"
 
 #include "app/desktop/java_message_lookahead.h"
-#include "app/game_time_store_clock.h"
 #include "engine/game_object.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/json_lines_analytics.h"
 #include "platform/recording_java_bridge.h"
-#include "platform/sdl/sdl_image_codec.h"
-#include "platform/sqlite/sqlite_settings_store.h"
 
 namespace app {
 
 Session::Session(SessionOptions options) : options_(std::move(options)) {
     auto report = [](const std::string& line) { engine::Log::Get().Error(line); };
-    std::filesystem::path db = options_.saveDir.empty() ? std::filesystem::path(":memory:") : options_.saveDir / "settings.sqlite";
-    storeClock_ = std::make_unique<GameTimeStoreClock>();
-    store_ = std::make_unique<platform::SqliteSettingsStore>(db, report, storeClock_.get());
+    store_ = options_.store ? options_.store() : OpenSaveStore(options_.saveDir, report, gameTime_);
     host_ = std::make_unique<platform::DesktopHost>(options_.systemLanguage, options_.openAddresses);
-    images_ = std::make_unique<platform::SdlImageCodec>();
+    images_ = MakePictureCodec();
     analytics_ = std::make_unique<platform::JsonLinesAnalytics>(options_.saveDir.empty() ? std::filesystem::path()
                                                                                          : options_.saveDir / "analytics.jsonl");
     engine::Services services;
@@ -32,7 +27,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     eo.seed = options_.seed;
     eo.debugKeys = options_.debugKeys;
     engine_ = std::make_unique<engine::Engine>(services, eo);
-    storeClock_->SetEngine(engine_.get());
+    gameTime_.engine = engine_.get();
     if (options_.activity) activity_ = MakeStandinActivity(*engine_);
     if (activity_) {
         recorder_ = std::make_unique<platform::RecordingJavaBridge>(*activity_);
@@ -43,8 +38,10 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
 
 Session::~Session() {
     engine_.reset();  // the scene goes before the services it uses
-    storeClock_->SetEngine(nullptr);
+    gameTime_.engine = nullptr;
 }
+
+double GameTimeSource::Now() const { return engine ? engine->time() : 0; }
 
 platform::SettingsStore& Session::store() { return *store_; }
 

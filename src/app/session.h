@@ -15,7 +15,6 @@ class AudioDevice;
 class DesktopHost;
 class JsonLinesAnalytics;
 class RecordingJavaBridge;
-class SqliteSettingsStore;
 }  // namespace platform
 
 namespace app {
@@ -31,14 +30,30 @@ struct SessionOptions {
     bool openAddresses = false;  // hand addresses to the desktop (windowed game only)
     platform::AudioDevice* audio = nullptr;  // the caller's, outliving the session; none: silent
     std::string scene = "Main";
+    // A store of the caller's (the browser's); none: the build's own store in saveDir.
+    std::function<std::unique_ptr<platform::SettingsStore>()> store;
 };
+
+// The game's time as the save store sees it: 0 until the session's engine is made (the store
+// comes first) and after it is gone.
+struct GameTimeSource {
+    const engine::Engine* engine = nullptr;
+    double Now() const;
+};
+
+// The build's own backends (native_backends.cpp: SQLite and the SDL picture codec; the web
+// build's in web/). An empty saveDir keeps the store in memory; a save that cannot be used is
+// tried again after pauses in `time`, which outlives the store.
+std::unique_ptr<platform::SettingsStore> OpenSaveStore(const std::filesystem::path& saveDir,
+                                                       std::function<void(const std::string&)> report,
+                                                       const GameTimeSource& time);
+std::unique_ptr<platform::ImageCodec> MakePictureCodec();
 
 // Makes the desktop stand-in activity for a session; provided by the stand-in's own files.
 // Returns nullptr when no stand-in is built in.
 std::unique_ptr<platform::JavaBridge> MakeStandinActivity(engine::Engine& engine);
 
 class JavaMessageLookahead;
-class GameTimeStoreClock;
 
 class Session {
 public:
@@ -81,8 +96,8 @@ private:
     void Queue(platform::TouchEvent::Kind kind, int id, float x, float y);
 
     SessionOptions options_;
-    std::unique_ptr<GameTimeStoreClock> storeClock_;  // before the store, which uses it
-    std::unique_ptr<platform::SqliteSettingsStore> store_;
+    GameTimeSource gameTime_;  // before the store, whose pauses between tries run on it
+    std::unique_ptr<platform::SettingsStore> store_;
     std::unique_ptr<platform::DesktopHost> host_;
     std::unique_ptr<platform::ImageCodec> images_;
     std::unique_ptr<platform::JsonLinesAnalytics> analytics_;

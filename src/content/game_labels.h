@@ -8,6 +8,10 @@ namespace labels {
 // The back key's toast, which the ad bridges hand the activity.
 inline constexpr const char* kBackToast = "back_toast";
 
+// The toasts that tell the player once about the save (core/player_notice.cpp).
+inline constexpr const char* kSaveNotKept = "save_not_kept";
+inline constexpr const char* kSaveFoundAhead = "save_found_ahead";
+
 // The desktop stand-in activity's placeholders (standin/standin_screen.cpp names the same keys):
 // the ads, their close buttons and the rewarded video with its countdown, whose "{0}" is the
 // seconds left.
@@ -18,10 +22,6 @@ inline constexpr const char* kStandinVideo = "standin_video";
 inline constexpr const char* kStandinCountdown = "standin_countdown";
 inline constexpr const char* kStandinClose = "standin_close";
 
-// The notices of a save that cannot be kept this time, or was found further on than the game.
-inline constexpr const char* kSaveNotKept = "save_not_kept";
-inline constexpr const char* kSaveFoundAhead = "save_found_ahead";
-
 // Toasts that answer a tap, and the texts handed to sharing ("{0}" is the section's name).
 inline constexpr const char* kToastUnlocked = "toast_unlocked";
 inline constexpr const char* kToastVideoEarly = "toast_video_early";
@@ -29,9 +29,9 @@ inline constexpr const char* kToastShareCopied = "toast_share_copied";
 inline constexpr const char* kShareSolved = "share_solved";
 inline constexpr const char* kShareGame = "share_game";
 
-inline constexpr std::array kAll = {kBackToast,       kStandinBanner,     kStandinRect,      kStandinInterstitial,
-                                    kStandinVideo,    kStandinCountdown,  kStandinClose,     kSaveNotKept,
-                                    kSaveFoundAhead,  kToastUnlocked,     kToastVideoEarly,  kToastShareCopied,
+inline constexpr std::array kAll = {kBackToast,       kSaveNotKept,     kSaveFoundAhead,   kStandinBanner,
+                                    kStandinRect,     kStandinInterstitial, kStandinVideo, kStandinCountdown,
+                                    kStandinClose,    kToastUnlocked,   kToastVideoEarly,  kToastShareCopied,
                                     kShareSolved,     kShareGame};
 
 }  // namespace labels

@@ -14,8 +14,8 @@ struct NoticeText {
 
 NoticeText TextOf(platform::SaveNotice notice) {
     switch (notice) {
-        case platform::SaveNotice::NotKept: return {labels::kSaveNotKept, "Progress cannot be saved for now: the save cannot be written."};
-        case platform::SaveNotice::FoundAhead: return {labels::kSaveFoundAhead, "Further progress was found in the save; it is kept."};
+        case platform::SaveNotice::NotKept: return {labels::kSaveNotKept, "Your progress can't be saved right now."};
+        case platform::SaveNotice::FoundAhead: return {labels::kSaveFoundAhead, "Your save had progress further along, so it was kept."};
     }
     return {"", ""};
 }

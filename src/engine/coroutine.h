@@ -1,11 +1,12 @@
 #pragma once
 // Resumable routines as C++20 coroutines: `co_await WaitForSeconds{1}` waits in game time,
 // `co_await request` waits for a read request. The scheduler resumes them on the main thread.
-// This is the one place that includes the coroutine header.
-#include <coroutine>
+// This is the one place that uses the coroutine types (std_coroutine.h).
 #include <exception>
 #include <memory>
 #include <utility>
+
+#include "engine/std_coroutine.h"
 
 namespace engine {
 
@@ -22,24 +23,24 @@ public:
         std::shared_ptr<ReadRequest> request;    // or a request to wait for
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        std::suspend_always await_transform(WaitForSeconds w) {
+        co::suspend_always await_transform(WaitForSeconds w) {
             waitSeconds = w.seconds;
             request.reset();
             return {};
         }
-        std::suspend_always await_transform(std::shared_ptr<ReadRequest> r) {
+        co::suspend_always await_transform(std::shared_ptr<ReadRequest> r) {
             waitSeconds = 0;
             request = std::move(r);
             return {};
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

@@ -1,5 +1,11 @@
 #include "engine/json_fast_parse.h"
 
+#if !__has_include(<simdjson.h>)
+// A build without simdjson (the web build) leaves every text to nlohmann.
+namespace engine {
+bool FastParseJson(const std::string&, nlohmann::json&) { return false; }
+}  // namespace engine
+#else
 #include <cstdint>
 #include <simdjson.h>
 
@@ -87,3 +93,4 @@ bool FastParseJson(const std::string& text, nlohmann::json& out) {
 }
 
 }  // namespace engine
+#endif

@@ -115,7 +115,7 @@ std::optional<std::string> Resources::ReadFile(const fs::path& file, const platf
     if (fd < 0) return std::nullopt;
     auto tooLarge = [&](std::uintmax_t size, bool atLeast) {
         ReportOnce(file.string(), (atLeast ? "more than " : "") + std::to_string(size) + " bytes, past the " + std::to_string(limit.bytes) +
-                                      " bytes " + limit.kind + " may have; not read");
+                                      " bytes " + limit.kind + " may have; not used");
     };
     // Straight into the string, sized from the file with a byte to spare for the read that
     // finds its end; a file still being written grows it, up to the limit.
@@ -162,6 +162,14 @@ const std::vector<std::string>& Resources::TextExtensions() {
     return extensions;
 }
 
+bool Resources::WithinLimit(const fs::path& file, const platform::FileLimit& limit) const {
+    std::error_code ec;
+    const auto bytes = fs::file_size(file, ec);
+    if (ec || bytes <= limit.bytes) return true;
+    ReportOnce(file.string(), std::to_string(bytes) + " bytes, past the " + std::to_string(limit.bytes) + " bytes " + limit.kind + " may have; not used");
+    return false;
+}
+
 const std::vector<std::string>& Resources::PictureExtensions() {
     static const std::vector<std::string> extensions{".png", ".jpg", ".jpeg", ""};
     return extensions;
@@ -204,13 +212,8 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(const std::string& path) {
     fs::path folder;
     fs::path file = Locate(path, PictureExtensions(), &folder);
     if (file.empty() || !images_) return nullptr;
-    std::error_code ec;
-    if (const auto bytes = fs::file_size(file, ec); !ec && bytes > platform::limits::kPicture.bytes) {
-        ReportOnce(file.string(), std::to_string(bytes) + " bytes, past the " + std::to_string(platform::limits::kPicture.bytes) + " bytes " +
-                                      platform::limits::kPicture.kind + " may have; not shown");
-        return nullptr;
-    }
-    if (const platform::PictureCheck check = platform::CheckPictureFile(file.string()); !check.header) {
+    if (!WithinLimit(file, platform::limits::kPicture)) return nullptr;
+    if (const platform::PictureCheck check = images_->Check(file.string()); !check.header) {
         ReportOnce(file.string(), check.problem + "; not shown");
         return nullptr;
     }

@@ -32,8 +32,9 @@ public:
     // `roots` are content folders holding Resources/, StreamingAssets/ and Scenes/.
     Resources(std::vector<std::filesystem::path> roots, platform::ImageCodec* images);
 
-    // A text resource of the kind `limit` names (a level file, a language table, ...).
-    std::optional<std::string> LoadText(const std::string& path, const platform::FileLimit& limit);
+    // A text resource of the kind `limit` names (a level file, a language table, ...); most text
+    // resources are level files.
+    std::optional<std::string> LoadText(const std::string& path, const platform::FileLimit& limit = platform::limits::kLevelFile);
     std::shared_ptr<const Sprite> LoadSprite(const std::string& path);
     // A template's JSON tree (parsed once, then cached); nullptr when missing, JsonError when broken.
     std::shared_ptr<const nlohmann::json> LoadTemplate(const std::string& path);
@@ -46,6 +47,9 @@ public:
     std::filesystem::path LocateIn(const std::string& folder, const std::string& name) const;
     // The one way content files are read: a file past `limit` is not read, and said so.
     std::optional<std::string> ReadFile(const std::filesystem::path& file, const platform::FileLimit& limit) const;
+    // False, with the refusal's line, when the file is larger than `limit` (for files that others
+    // read: pictures, sounds).
+    bool WithinLimit(const std::filesystem::path& file, const platform::FileLimit& limit) const;
     // The extensions a text resource and a picture resource are looked up with.
     static const std::vector<std::string>& TextExtensions();
     static const std::vector<std::string>& PictureExtensions();

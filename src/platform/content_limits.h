@@ -30,7 +30,7 @@ inline constexpr FileLimit kScript{"a driver script", 16 * kMiB};
 inline constexpr int kPictureSide = 4096;
 
 // Objects one scene or one copy of a template may make, templates within it included.
-inline constexpr std::size_t kObjectsPerCopy = 100000;
+inline constexpr std::size_t kObjectsPerCopy = 20000;
 
 // Code points of one text beyond which no screen shows the rest: the content checker warns, and
 // a text is laid out only as far as its rectangle shows.

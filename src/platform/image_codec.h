@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture_file_check.h"
+
 namespace platform {
 
 struct Pixels {
@@ -19,6 +21,9 @@ public:
     // Only the size, without keeping the pixels (cheap for most formats).
     virtual std::optional<std::pair<int, int>> ReadSize(const std::string& file) = 0;
     virtual std::optional<Pixels> Decode(const std::string& file) = 0;
+    // Whether `file` is a picture this codec will take, before anything is decoded: by default
+    // its header and the whole file's structure.
+    virtual PictureCheck Check(const std::string& file) { return CheckPictureFile(file); }
 };
 
 }  // namespace platform

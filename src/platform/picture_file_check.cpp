@@ -51,6 +51,8 @@ PictureCheck Png(std::FILE* f, bool whole) {
         if (length > 0x7fffffffu) return Problem("a PNG with a damaged chunk length");
         if (std::memcmp(chunk + 4, "IDAT", 4) == 0) data = true;
         if (std::memcmp(chunk + 4, "IEND", 4) == 0) {
+            unsigned char crc[4];
+            if (length != 0 || !ReadExactly(f, crc, 4)) return Problem("a PNG cut off in its end chunk (truncated)");
             if (!data) return Problem("a PNG without image data");
             return sized;
         }

@@ -1,11 +1,14 @@
 #include "platform/text_fit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
 // Sums of glyph advances are not exact: a block this much too large still fits.
 static constexpr float kSlack = 0.01f;
+
+int PixelSize(float size, float scale) { return size > 0 ? std::max(1, int(std::lround(size * scale))) : 0; }
 
 int FitFontSize(int maxSize, int minSize, float width, float height, const MeasureText& measure) {
     minSize = std::max(1, minSize);

@@ -14,6 +14,10 @@ struct TextExtent {
 // Lays the text out at a whole pixel size and measures it.
 using MeasureText = std::function<TextExtent(int pixelSize)>;
 
+// The pixel sizes of a text whose size in layout units is `size`, drawn `scale` pixels a unit;
+// 0 stays 0 (a text that does not shrink has no smallest size).
+int PixelSize(float size, float scale);
+
 // The largest whole size from `maxSize` down to `minSize` whose block is no wider than `width`
 // and no taller than `height`; `minSize` when even that does not fit (the text then overflows
 // as an unmarked one would). A minimum above the maximum leaves the maximum.

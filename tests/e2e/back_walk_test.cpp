@@ -2,7 +2,6 @@
 // panel is opened and left with back, one step per press, as its own close control would leave
 // it, back to the start screen; only there does a press show the quit toast, and a second press
 // inside the window quits. Along the way the taps that used to answer nothing say what they do.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +14,8 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "support/program_run.h"
 
 namespace {
 
@@ -87,20 +88,15 @@ struct WalkRun {
     std::vector<json> states;
 };
 
-WalkRun Play(const std::string& script, const fs::path& dir, const std::string& options = "") {
+WalkRun Play(const std::string& script, const fs::path& dir, const std::vector<std::string>& options = {}) {
     fs::path file = dir / "walk.txt";
     std::ofstream(file) << script;
-    std::string command = "'" + std::string(PINPOINT_BINARY) + "' --headless --system-language English --script '" +
-                          file.string() + "' --save '" + (dir / "save").string() + "' " + options + " 2>'" + (dir / "stderr.txt").string() + "'";
+    std::vector<std::string> args = {"--headless", "--system-language", "English", "--script", file.string(), "--save", (dir / "save").string()};
+    args.insert(args.end(), options.begin(), options.end());
+    const testing_support::ProgramRun program = testing_support::RunPinpoint(args);
     WalkRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(out);
+    run.status = program.status;
+    std::istringstream lines(program.out);
     for (std::string line; std::getline(lines, line);) run.states.push_back(json::parse(line));
     return run;
 }
@@ -181,7 +177,7 @@ TEST(BackWalk, ALockedCaseCoverSaysWhatOpensIt) {
     const std::string scroll = "drag 320 1000 320 100 20\n";
     std::string script = "wait 2.5\ntap-object StartGamePanel:bg/StartBtn\n" + kBack + kBack + kBack + kBack + scroll +
                          scroll + scroll + "wait 1\ntap-object " + kCases + "Stage4/StageTitle\nstate\n";
-    WalkRun run = Play(script, dir, "--data '" + (dir / "data").string() + "'");
+    WalkRun run = Play(script, dir, {"--data", (dir / "data").string()});
     ASSERT_EQ(run.states.size(), 1u);
     EXPECT_EQ(Shown(run.states[0]), std::set<std::string>{"ChoiceLevelPanel"});
     EXPECT_EQ(run.states[0]["toasts"], json::array({"This case opens with a coming update."}));

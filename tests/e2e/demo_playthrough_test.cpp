@@ -5,7 +5,6 @@
 // each `state`, `dump` and `text` line of a run must meet, in output order. The same tool writes
 // one playthrough per language (demo_cn.txt ... demo_ru.txt), read in that language alone, and
 // the next launch after it (demo_languages.json holds their checkpoints).
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/content_folder.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -38,21 +38,13 @@ struct Run {
 
 // `pinpoint --headless` on a script over the shipped content, saving into `save`.
 Run Play(const std::string& script, const std::filesystem::path& save, const std::string& system = "English") {
-    const std::string errors = (save.parent_path() / "stderr.txt").string();
-    const std::string command = "'" + std::string(PINPOINT_BINARY) + "' --headless --system-language " + system + " --script '" +
-                                kDir + script + "' --save '" + save.string() + "' 2>'" + errors + "'";
+    const testing_support::ProgramRun program =
+        testing_support::RunPinpoint({"--headless", "--system-language", system, "--script", kDir + script, "--save", save.string()});
     Run run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(out);
+    run.status = program.status;
+    std::istringstream lines(program.out);
     for (std::string line; std::getline(lines, line);) run.lines.push_back(json::parse(line));
-    std::ifstream err(errors);
-    run.diagnostics.assign(std::istreambuf_iterator<char>(err), {});
+    run.diagnostics = program.err;
     return run;
 }
 
@@ -185,6 +177,33 @@ TEST_P(LanguagePlaythrough, PlaysEveryCaseInOneLanguageAndTheNextLaunchKeepsIt) 
     for (const json& check : runs[0]["checks"]) answers += check["name"] == "answer text";
     const json expect = ReadJson(kDir + "demo_expect.json");
     EXPECT_EQ(answers, expect["questions"].get<int>()) << "every question is read in this language";
+}
+
+// Each language run chooses its language in the settings panel, reaches the end panel, and the
+// next launch on another system language still reads that language's table from the store.
+TEST_P(LanguagePlaythrough, CheckpointsCoverTheChoiceTheEndAndTheNextLaunch) {
+    const json runs = ReadJson(kDir + "demo_languages.json")[GetParam()];
+    ASSERT_EQ(runs.size(), 2u);
+    const json& play = runs[0]["checks"];
+    auto named = [](const json& checks, const std::string& name) {
+        return std::find_if(checks.begin(), checks.end(), [&](const json& c) { return c["name"] == name; });
+    };
+    for (const char* step : {"settings", "splash after the reload", "reloaded", "end"})
+        EXPECT_NE(named(play, step), play.end()) << step;
+    for (const char* panel : {"question text", "hint text", "log texts", "answer text"})
+        EXPECT_NE(named(play, panel), play.end()) << panel;
+    const auto reloaded = named(play, "reloaded");
+    ASSERT_NE(reloaded, play.end());
+    const json table = (*reloaded)["table"];
+    EXPECT_EQ((*reloaded)["prefs"]["Language"], table) << "the choice is stored";
+    EXPECT_EQ(play.back()["name"], "end") << "the run ends on the end panel";
+    EXPECT_EQ(play.back()["shown"], json({"GamePanel", "WaitPanel"}));
+
+    const json& next = runs[1];
+    EXPECT_NE(next["system"], runs[0]["system"]) << "the next launch has another system language";
+    ASSERT_FALSE(next["checks"].empty());
+    EXPECT_EQ(next["checks"][0]["table"], table) << "the next launch keeps the chosen language";
+    EXPECT_EQ(next["checks"][0]["prefs"]["Language"], table);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguagePlaythrough, ::testing::Values("cn", "en", "ja", "ru"));

@@ -17,9 +17,9 @@ TEST(SaveNotice, AnUnusableSaveIsToldOnceInThePlayersLanguage) {
         const char* told;
     } cases[] = {
         {"Chinese", "暂时无法保存进度：存档无法写入。"},
-        {"English", "Progress cannot be saved for now: the save cannot be written."},
-        {"Japanese", "現在、進行状況を保存できません。セーブデータに書き込めません。"},
-        {"Russian", "Сейчас прогресс не сохраняется: запись в сохранение невозможна."},
+        {"English", "Your progress can't be saved right now."},
+        {"Japanese", "セーブデータに書き込めないため、現在は進行状況を保存できません。"},
+        {"Russian", "Сейчас не удаётся сохранить прогресс: файл сохранения недоступен для записи."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.system);

@@ -15,6 +15,8 @@
 #include "app/session.h"
 #include "content/localization_manager.h"
 #include "content/localization_text.h"
+#include "core/base_panel.h"
+#include "core/ui_game_manager.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/widgets/scroll_rect.h"
@@ -126,11 +128,29 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
     s.Wait(2);
     s.Key("back");  // the toast of the stand-in activity
     s.Frames(2);
+    // The lists fill as they open: the log's lines, the section list's rows.
+    UIGameManager& manager = UIGameManager::Instance();
+    manager.OpenPanel(PanelName::LogPanel);
+    manager.ClosePanel(PanelName::StartGamePanel);  // which lies over the stage select
+    manager.OpenPanel(PanelName::ChoiceLevelPanel);
+    s.Frames(1);
+    engine::GameObject* more = s.engine().scene().FindByPath("/Canvas/ChoiceLevelPanel/Stage Scroll View/Viewport/Content/Stage1/ContinueBtn");
+    ASSERT_NE(more, nullptr);
+    const engine::Vec2 at = s.ScreenCentre(*more);
+    s.Tap(at.x, at.y);
+    ASSERT_TRUE(manager.GetPanel<BasePanel>(PanelName::SectionPanel).IsShow());
 
     std::vector<PlacedText> texts;
     for (auto& root : s.engine().scene().roots())
         if (!root->destroyed) Collect(*root, texts);
     ASSERT_GT(texts.size(), 60u);
+    auto any = [&](const char* part) {
+        return std::any_of(texts.begin(), texts.end(), [&](const PlacedText& p) { return p.path.find(part) != std::string::npos; });
+    };
+    for (const char* part : {"/LogPanel/bg/ShowTextBG/Scroll View/Viewport/Content/LogText", "/SectionPanel/bg/Section Scroll View/Viewport/Content/",
+                             "/ShowSectionQuestionPanel/Question Scroll View/Viewport/Content/Question1/", "/StandinActivity/Toast/Label",
+                             "/Canvas/GamePanel/Tutorial/Card/Answer/Text"})
+        EXPECT_TRUE(any(part)) << "no text measured below " << part;
 
     for (const PlacedText& p : texts) {
         const float width = p.right - p.left, height = p.top - p.bottom;

@@ -48,6 +48,30 @@ TEST_F(StageSelect, CountsFourQuestionsPerStageOfTheLoadedCasesAndBuildsOneEntry
     EXPECT_EQ(app::StateReport(*s)["solved"], (nlohmann::ordered_json{{"right", 22}, {"all", 32}}));
 }
 
+// Thousands of cases need not be built before the first frame: the first entries are there at
+// start, the rest come a batch a frame, and opening the list builds whatever is still missing.
+TEST_F(StageSelect, ManyCasesAreBuiltOverTheFirstFramesAndAllBeforeTheListShows) {
+    WriteGame(Content{.stagesPerCase = std::vector<int>(250, 1)});
+    Launch();
+    const std::size_t early = LiveChildren(kCases).size();
+    EXPECT_GE(early, 24u);
+    EXPECT_LT(early, 250u);
+    OpenSelect();
+    auto entries = LiveChildren(kCases);
+    ASSERT_EQ(entries.size(), 250u);
+    for (std::size_t n = 0; n < entries.size(); ++n) EXPECT_EQ(entries[n], "Stage" + std::to_string(n + 1));
+    EXPECT_EQ(Counter(), "0/1000");
+    EXPECT_FALSE(CaseOpen(250));
+    EXPECT_TRUE(CaseOpen(2));
+}
+
+TEST_F(StageSelect, TheRestOfTheCasesComeWithoutTheListShown) {
+    WriteGame(Content{.stagesPerCase = std::vector<int>(250, 1)});
+    Launch();
+    s->Frames(3);
+    EXPECT_EQ(LiveChildren(kCases).size(), 250u);
+}
+
 TEST_F(StageSelect, AStagePastItsCasesStageCountIsNotCounted) {
     WriteGame(Content{.stagesPerCase = {2, 2}, .fileStages = {{1, 3}}});
     SaveProgress(2, 1, 1, 2, 1, 1);  // all of case 1 solved, its third stage too

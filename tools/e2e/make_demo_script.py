@@ -430,7 +430,8 @@ class Demo:
         self.state("splash after the reload", [], splash=True, language=language, table=table)
         self.do("wait 2")
         self.shot("reloaded")
-        self.state("reloaded", ["StartGamePanel"], language=language, table=table)
+        self.state("reloaded", ["StartGamePanel"], language=language, table=table,
+                   prefs={"Language": table, "language": language})  # the choice is stored
         self.start(tutorial=False)
 
     def play_until(self, stop):
@@ -488,14 +489,13 @@ def build(shots=None):
 
 # One playthrough per language: the system language of the first launch, and the settings button
 # that chooses the language again (which stores the choice) with the system language of the next
-# launch, which must not change it. A language without its button in the settings panel is kept
-# by the system language alone.
+# launch, another one, which must not change it.
 LANGUAGE_RUNS = [
     # table, file ending, first system language, code, settings button, next launch's system language
     ("Chinese", "cn", "ChineseSimplified", "Cn", "CnBtn", "English"),
     ("English", "en", "English", "En", "EnBtn", "ChineseSimplified"),
-    ("Japanese.txt", "ja", "Japanese", "En", None, "Japanese"),
-    ("Russian.txt", "ru", "Russian", "En", None, "Russian"),
+    ("Japanese.txt", "ja", "Japanese", "En", "JaBtn", "Russian"),
+    ("Russian.txt", "ru", "Russian", "En", "RuBtn", "Japanese"),
 ]
 
 
@@ -508,11 +508,10 @@ def language_runs(cases, shots, first_shot):
         play = Demo(Progress(cases), shots, first_shot, table=table, code=code, read_all=True)
         play.launch("first launch", language=code, table=table)
         play.start(tutorial=True)
-        if button:
-            play.switch_language(button, code, table)  # the same language, now chosen and stored
+        play.switch_language(button, code, table)  # the same language, now chosen and stored
         play.play_until(lambda p: False)
         again = Demo(Progress(cases, play.p.saved(), over=True), shots, play.shot_no, table=table, code=code, read_all=True)
-        again.launch("next launch", language=code, table=table)
+        again.launch("next launch", language=code, table=table, prefs={"Language": table, "language": code})
         again.start(tutorial=False)
         first_shot = again.shot_no
         files[f"demo_{ending}.txt"] = play.script(f"Every demo case in {table.removesuffix('.txt')} alone, from the splash to the end panel")

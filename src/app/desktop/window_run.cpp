@@ -121,7 +121,7 @@ int RunWindow(const CommandLine& c, const ShellHooks& hooks) {
         if (hooks.options) hooks.options(options);
         Session session(options);
         // A shared text goes to the desktop's clipboard.
-        session.host().SetClipboard([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+        session.host().SetSharing([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
         session.Start();
         if (hooks.started) hooks.started(session);
         platform::SdlRenderer drawer(window.renderer());

@@ -5,23 +5,14 @@
 #include <fstream>
 #include <iostream>
 
-#include "probes/first_frame_report.h"
-#include "probes/frame_probe.h"
+#include "app/headless/driver_instruments.h"
 #include "app/headless/script_driver.h"
 #include "app/session.h"
 #include "engine/load_context.h"
-#include "engine/render/draw_list_builder.h"
-#include "platform/sdl/offscreen_renderer.h"
+#include "probes/first_frame_report.h"
+#include "platform/content_limits.h"
 
 namespace app {
-
-bool WriteScreenshot(Session& s, const std::string& file) {
-    auto list = engine::BuildDrawList(s.engine().scene(), s.options().width, s.options().height);
-    platform::OffscreenRenderer renderer;
-    renderer.Render(list);
-    FirstFramePresented();  // drawn; the PNG is the driver's business
-    return renderer.SavePng(file);
-}
 
 static std::filesystem::path FreshTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pinpoint-save-XXXXXX").string();
@@ -36,6 +27,12 @@ int RunHeadless(const CommandLine& c, const ShellHooks& hooks) {
         std::error_code ec;
         if (std::filesystem::is_directory(c.script, ec)) {  // opens, and reads as an empty script
             std::fprintf(stderr, "pinpoint: the script \"%s\" is a folder, not a file\n", c.script.c_str());
+            return 2;
+        }
+        // A script is read line by line: a file of gigabytes without a line feed would be one line.
+        if (const auto bytes = std::filesystem::file_size(c.script, ec); !ec && bytes > platform::limits::kScript.bytes) {
+            std::fprintf(stderr, "pinpoint: the script \"%s\" is %ju bytes, past the %ju bytes %s may have\n", c.script.c_str(), std::uintmax_t(bytes),
+                         platform::limits::kScript.bytes, platform::limits::kScript.kind);
             return 2;
         }
         file.open(c.script);
@@ -62,15 +59,15 @@ int RunHeadless(const CommandLine& c, const ShellHooks& hooks) {
     {
         if (c.reportFirstFrame) ArmFirstFrameReport();
         Session session(o);
-        std::unique_ptr<FrameProbe> probe = FrameProbe::FromEnvironment(session);
+        std::unique_ptr<DriverInstruments> instruments = AttachInstruments(session);
         try {
             session.Start();
             if (hooks.started) hooks.started(session);
             ScriptDriver driver(session, std::cout);
-            driver.SetScreenshotWriter(WriteScreenshot);
+            if (instruments) driver.SetScreenshotWriter(instruments->screenshots());
             if (hooks.commands) driver.SetMoreCommands(hooks.commands);
             driver.Run(*script, c.script == "-" ? "stdin" : c.script);
-            if (probe && !probe->Write()) status = 1;
+            if (instruments && !instruments->Finish()) status = 1;
         } catch (const ScriptError& e) {
             std::fprintf(stderr, "pinpoint: %s\n", e.what());
             status = 2;

@@ -74,10 +74,12 @@ private:
         }
     }
 
-    // The author's folder laid out as the game reads it: anything else is never looked at, and a
-    // folder with nothing the game reads would otherwise check as clean.
+    // The author's folder laid out as the game reads it: content anywhere else is never looked
+    // at, and a folder with nothing the game reads would otherwise check as clean. Notes beside
+    // the content (a README, a licence) are the author's own.
     void Layout() {
         static const std::set<std::string> kRead{"Resources", "StreamingAssets", "Scenes", "config"};
+        static const std::set<std::string> kContent{".json", ".txt", ".bytes", ".png", ".jpg", ".jpeg", ".ogg", ".wav", ".mp3"};
         const std::filesystem::path& top = roots_.front();
         bool any = false;
         std::error_code ec;
@@ -86,7 +88,8 @@ private:
             if (kRead.count(name) && it->is_directory(ec)) {
                 for (std::filesystem::recursive_directory_iterator f(it->path(), ec), fend; !ec && f != fend; f.increment(ec))
                     if (!f->is_directory(ec)) any = true;
-            } else if (!name.starts_with(".")) {
+            } else if (!name.starts_with(".") && !name.starts_with("README") && !name.starts_with("LICENSE") &&
+                       (it->is_directory(ec) || kContent.count(it->path().extension().string()))) {
                 Add(name, "", "not read by the game: it reads only Resources/, StreamingAssets/, Scenes/ and config/ (level files go to Resources/Json/)");
             }
         }
@@ -121,11 +124,7 @@ private:
     // Decodes each picture file once; a problem is the picture file's own.
     void Decoded(const std::filesystem::path& found) {
         if (!decoded_.insert(found.string()).second) return;
-        std::error_code ec;
-        const auto bytes = std::filesystem::file_size(found, ec);
-        if (!ec && bytes > platform::limits::kPicture.bytes)
-            return Add(Shown(found.string()), "", std::to_string(bytes) + " bytes, past the " + std::to_string(platform::limits::kPicture.bytes) +
-                                                      " bytes " + platform::limits::kPicture.kind + " may have");
+        if (!resources_.WithinLimit(found, platform::limits::kPicture)) return TakeRefusals();
         const platform::PictureCheck check = platform::CheckPictureFile(found.string());
         if (!check.header) return Add(Shown(found.string()), "", check.problem);
         if (!codec_.Decode(found.string())) Add(Shown(found.string()), "", "a damaged picture: it does not decode");

@@ -18,7 +18,7 @@ void AudioSource::Play() {
     ++plays_;
     if (auto* audio = engine().audio()) {
         auto file = engine().resources().Locate(clip, {".ogg", ".wav", ".mp3", ""});
-        if (!file.empty()) audio->Play(this, file.string(), loop, volume_);
+        if (!file.empty() && engine().resources().WithinLimit(file, platform::limits::kSound)) audio->Play(this, file.string(), loop, volume_);
     }
 }
 

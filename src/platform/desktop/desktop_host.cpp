@@ -1,12 +1,9 @@
 #include "platform/desktop/desktop_host.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <cstring>
 
-extern char** environ;
+#include "platform/desktop/address_opener.h"
 
 namespace platform {
 
@@ -18,20 +15,12 @@ void DesktopHost::OpenUrl(const std::string& url) {
     if (!open_) return;
     // Only web addresses leave the game; anything else could make the opener run a local file.
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && url.rfind("market://", 0) != 0) return;
-    std::string program = "xdg-open";
-    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0) {
-        // Reap it without waiting: xdg-open hands the address on and ends quickly.
-        int status = 0;
-        waitpid(pid, &status, WNOHANG);
-    }
+    OpenAddress(url);
 }
 
 bool DesktopHost::Share(const std::string& text) {
     clipboard_.push_back(text);
-    if (putOnClipboard_) putOnClipboard_(text);
-    return true;
+    return share_ ? share_(text) : true;
 }
 
 std::string DesktopHost::LanguageFromEnvironment() {

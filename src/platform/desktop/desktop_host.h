@@ -2,7 +2,8 @@
 // The machine's services on a desktop: addresses go to the desktop's opener (xdg-open) as one
 // argument, never through a shell; the system language comes from the environment unless the
 // command line names one. Headless runs only record the addresses. Shared texts go to the
-// clipboard that the window hands in (SDL's); headless runs only record them.
+// sharing that the window or the page hands in (SDL's clipboard, the browser's share sheet);
+// headless runs only record them.
 #include <functional>
 #include <string>
 #include <utility>
@@ -25,10 +26,11 @@ public:
     bool quitRequested() const { return quitRequested_; }
     // Addresses opened since the last call.
     std::vector<std::string> TakeUrls() { return std::exchange(urls_, {}); }
-    // Texts put on the clipboard since the last call.
+    // Texts shared since the last call.
     std::vector<std::string> TakeClipboard() { return std::exchange(clipboard_, {}); }
-    // The window's clipboard; none in headless runs.
-    void SetClipboard(std::function<void(const std::string&)> put) { putOnClipboard_ = std::move(put); }
+    // The window's or the page's sharing, true when the text went to the clipboard; none in
+    // headless runs (the text counts as copied).
+    void SetSharing(std::function<bool(const std::string&)> share) { share_ = std::move(share); }
 
     // The system language from LANGUAGE / LC_ALL / LC_MESSAGES / LANG ("zh_CN.UTF-8" -> "ChineseSimplified").
     static std::string LanguageFromEnvironment();
@@ -39,7 +41,7 @@ private:
     bool quitRequested_ = false;
     std::vector<std::string> urls_;
     std::vector<std::string> clipboard_;
-    std::function<void(const std::string&)> putOnClipboard_;
+    std::function<bool(const std::string&)> share_;
 };
 
 }  // namespace platform

@@ -14,6 +14,7 @@ void JsonLinesAnalytics::MissionBegin(const std::string& mission) { Append(nlohm
 
 void JsonLinesAnalytics::Append(nlohmann::json call) {
     if (recent_.size() < 10000) recent_.push_back(call);
+    if (echo_) echo_(call.dump());
     if (file_.empty()) return;
     std::ofstream out(file_, std::ios::app);
     if (out) out << call.dump() << '\n';  // an unwritable log loses analytics, never the game

@@ -1,13 +1,10 @@
 #include "platform/sdl/fitted_text.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
 static bool IsZeroWidth(char32_t c) { return c == 0x200B || c == 0x2060 || c == 0xFEFF; }
-
-int PixelSize(float size, float scale) { return size > 0 ? std::max(1, int(std::lround(size * scale))) : 0; }
 
 TextLayout FontLayout(FontSet& fonts, int pixelSize) {
     return TextLayout(

@@ -16,10 +16,6 @@ struct FittedText {
     std::vector<LaidOutLine> lines;
 };
 
-// The pixel sizes of a text whose size in layout units is `size`, drawn `scale` pixels a unit;
-// 0 stays 0 (a text that does not shrink has no smallest size).
-int PixelSize(float size, float scale);
-
 // The layout of texts with `fonts` at `pixelSize`.
 TextLayout FontLayout(FontSet& fonts, int pixelSize);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/log.h"
 #include "platform/sdl/axis_aligned_quad.h"
 #include "platform/sdl/fitted_text.h"
 #include "platform/sdl/picture_upload.h"
@@ -125,6 +126,11 @@ SdlRenderer::Crop SdlRenderer::CropToView(SDL_Texture* texture, const SDL_FRect&
     if (x0 == 0 && y0 == 0 && x1 == tw && y1 == th) return Crop::Whole;
     src = {x0, y0, x1 - x0, y1 - y0};
     dst = {whole.x + float(x0) / sx, whole.y + float(y0) / sy, float(x1 - x0) / sx, float(y1 - y0) / sy};
+    // Texels magnified past the screen (a rectangle of a billion units): SDL's software renderer
+    // scales a copy into a buffer of the copy's own size, so the copy is cut to the view and a
+    // pixel around it. What shows is then a texel or two stretched over the screen, as before.
+    const float far = 4.0f * float(std::max(view_.w, view_.h)) + 64;
+    if (dst.w > far || dst.h > far) dst = {vx0 - 1, vy0 - 1, vx1 - vx0 + 2, vy1 - vy0 + 2};
     return Crop::Part;
 }
 
@@ -160,6 +166,15 @@ static SDL_FRect* SnapToTexels(const SDL_Rect& src, SDL_FRect& dst) {
     return &dst;
 }
 
+// Turned or mirrored copies are not cut to the view: one whose corners lie a million pixels out
+// (a rectangle no screen shows a sensible part of) is left out rather than scaled whole.
+static bool FarOutside(const SDL_FPoint (&corners)[4]) {
+    constexpr float kFar = 1e6f;
+    for (const SDL_FPoint& p : corners)
+        if (!(std::fabs(p.x) < kFar && std::fabs(p.y) < kFar)) return true;
+    return false;
+}
+
 void SdlRenderer::DrawTextured(SDL_Texture* texture, bool opaque, const Point (&corners)[4], const Rgba& color, int screenHeight) {
     const SDL_Color c = ToColor(color);
     SDL_FPoint out[4];
@@ -171,6 +186,10 @@ void SdlRenderer::DrawTextured(SDL_Texture* texture, bool opaque, const Point (&
             // its quarter turns, which only a texture copy applies.
             float x0 = out[0].x, x1 = out[0].x, y0 = out[0].y, y1 = out[0].y;
             for (const SDL_FPoint& p : out) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            // Cut to the view: a rectangle of a billion units fills what shows of it.
+            x0 = std::max(x0, float(view_.x) - 1), y0 = std::max(y0, float(view_.y) - 1);
+            x1 = std::min(x1, float(view_.x + view_.w) + 1), y1 = std::min(y1, float(view_.y + view_.h) + 1);
+            if (x1 <= x0 || y1 <= y0) return;
             const SDL_FRect area{x0, y0, x1 - x0, y1 - y0};
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer_, &area);
@@ -194,9 +213,11 @@ void SdlRenderer::DrawTextured(SDL_Texture* texture, bool opaque, const Point (&
                 }
             }
         }
+        if (FarOutside(out)) return;
         SDL_RenderCopyExF(renderer_, texture, nullptr, &copy->dst, copy->angle, nullptr, copy->flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }
+    if (FarOutside(out)) return;
     if (texture) {  // the vertex colours tint it
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -236,7 +257,8 @@ const CachedTexture* SdlRenderer::ImageTexture(const std::string& file) {
     entry.width = picture.width;
     entry.height = picture.height;
     entry.opaque = picture.opaque;
-    if (!entry.texture && reported_.insert(file).second) std::fprintf(stderr, "renderer: cannot draw picture %s: %s\n", file.c_str(), SDL_GetError());
+    // Said in the game's log, where the driver's errors and the content author see it.
+    if (!entry.texture && reported_.insert(file).second) engine::Log::Get().Error(file + ": the picture cannot be drawn: " + SDL_GetError());
     return &images_.Put(file, entry);
 }
 

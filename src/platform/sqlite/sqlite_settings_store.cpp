@@ -31,6 +31,12 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path, ErrorReport
     started_ = true;
 }
 
+SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path, ErrorReport report, std::unique_ptr<sqlite::StoreClock> clock)
+    : path_(std::move(path)), report_(std::move(report)), ownClock_(std::move(clock)), clock_(ownClock_.get()) {
+    if (!Connect()) Failed();
+    started_ = true;
+}
+
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
 int SqliteSettingsStore::GetInt(const std::string& key) const {

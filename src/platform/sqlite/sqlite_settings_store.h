@@ -29,6 +29,8 @@ public:
     // Problems are told through `report`, one line each, and never thrown. The clock (the
     // machine's when none is given) times the wait for a lock and the pauses between tries.
     SqliteSettingsStore(std::filesystem::path path, ErrorReport report, sqlite::StoreClock* clock = nullptr);
+    // With a clock of its own.
+    SqliteSettingsStore(std::filesystem::path path, ErrorReport report, std::unique_ptr<sqlite::StoreClock> clock);
     // Does not commit: what the last Commit saved is exactly what the next run sees.
     ~SqliteSettingsStore() override;
 

@@ -15,6 +15,8 @@ namespace Varo {
 
 namespace {
 constexpr int kQuestionsPerStage = 4;
+// Case entries built at start, more than a screen of the list shows, and after it each frame.
+constexpr int kEntriesAtStart = 24, kEntriesPerFrame = 100;
 }
 
 void VaroXuanGuanPanel::Start() {
@@ -31,7 +33,17 @@ void VaroXuanGuanPanel::Start() {
     Hide();
 }
 
+void VaroXuanGuanPanel::Update() {
+    if (builtEntries_ < EntriesWanted()) BuildEntries(builtEntries_ + kEntriesPerFrame);
+}
+
+int VaroXuanGuanPanel::EntriesWanted() const {
+    const UIGameManager* m = UIGameManager::_instance;
+    return m && m->stageconfig ? m->stageconfig->stageNum : 0;
+}
+
 void VaroXuanGuanPanel::Show() {
+    BuildEntries(EntriesWanted());  // every entry is there when the list shows
     BasePanel::Show();
     StageScrollView().SetActive(true);  // every show starts on the case list
     for (VaroStage* stage : stageList) stage->UpdateAllInfo();
@@ -52,14 +64,7 @@ void VaroXuanGuanPanel::AllRightNumber() {
 
 void VaroXuanGuanPanel::Init() {
     UIGameManager& m = UIGameManager::Instance();
-    for (int n = 1; n <= m.stageconfig->stageNum; ++n) {
-        engine::GameObject* copy = engine().Instantiate(stageObj, contentTrans);
-        copy->SetName("Stage" + std::to_string(n));
-        VaroStage& stage = ComponentOn<VaroStage>(*copy);
-        stage.Init();
-        stage.UpdateAllInfo();
-        stageList.push_back(&stage);
-    }
+    BuildEntries(std::min(m.stageconfig->stageNum, kEntriesAtStart));
     // The solved marks that the manager's start rebuilt; a stage past its case's stage count
     // in the index does not count.
     for (std::size_t i = 0; i < m.jsonDataList.size(); ++i) {
@@ -69,6 +74,21 @@ void VaroXuanGuanPanel::Init() {
                 if (stage->stageId <= stages && section->isPrefect) ++rightNum;
     }
     ChangeRightNum();
+}
+
+void VaroXuanGuanPanel::BuildEntries(int upTo) {
+    upTo = std::min(upTo, EntriesWanted());
+    while (builtEntries_ < upTo) {
+        const int n = builtEntries_ + 1;
+        builtEntries_ = EntriesWanted();  // a copy that fails ends the list there, as it ends a start
+        engine::GameObject* copy = engine().Instantiate(stageObj, contentTrans);
+        copy->SetName("Stage" + std::to_string(n));
+        VaroStage& stage = ComponentOn<VaroStage>(*copy);
+        stage.Init();
+        stage.UpdateAllInfo();
+        stageList.push_back(&stage);
+        builtEntries_ = n;
+    }
 }
 
 void VaroXuanGuanPanel::OnBackBtn() {

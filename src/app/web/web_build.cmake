@@ -1,0 +1,102 @@
+# The web build (the `web` preset, Debian's emscripten): the engine and the game compiled to
+# WebAssembly with the web backends (src/platform/web) in place of SDL, SQLite and the desktop's
+# opener. Two programs: `pinpoint`, the script driver run under node on the machine's files, and
+# `pinpoint_web`, the game of the page (src/app/web/site), whose file system holds the content's
+# texts and the pictures' headers; the browser fetches the pictures themselves.
+
+set(src "${CMAKE_SOURCE_DIR}/src")
+set(PINPOINT_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
+
+# CMake's whole-archive generator expression is not defined for this platform.
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+
+# nlohmann's header from the machine, alone (the rest of /usr/include is glibc's).
+set(web_include "${CMAKE_BINARY_DIR}/include")
+file(MAKE_DIRECTORY "${web_include}")
+file(CREATE_LINK /usr/include/nlohmann "${web_include}/nlohmann" SYMBOLIC)
+
+# Errors are caught by the engine at every entry point: wasm's own exceptions, the smallest and
+# fastest way to keep them.
+add_compile_options(-fwasm-exceptions -Wall -Wextra -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions)
+include_directories(SYSTEM "${web_include}")
+include_directories("${src}")
+
+function(web_sources out)
+  set(found)
+  foreach(pattern IN LISTS ARGN)
+    file(GLOB more CONFIGURE_DEPENDS "${src}/${pattern}")
+    list(APPEND found ${more})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+web_sources(engine_sources engine/*.cpp engine/*/*.cpp platform/*.cpp platform/config/*.cpp)
+add_library(pp_engine STATIC ${engine_sources})
+
+web_sources(game_sources core/*.cpp play/*.cpp screens/*.cpp screens/*/*.cpp ads/*.cpp content/*.cpp)
+add_library(pp_game STATIC ${game_sources})
+
+web_sources(backend_sources platform/web/*.cpp standin/*.cpp standin/*/*.cpp platform/sdl/synthetic_pinch.cpp
+  platform/desktop/desktop_host.cpp platform/desktop/json_lines_analytics.cpp)
+add_library(pp_backends STATIC ${backend_sources})
+
+web_sources(app_sources app/command_line.cpp app/session.cpp app/shipped_data.cpp app/state_report.cpp app/touch_framer.cpp
+  app/standin_activity_factory.cpp app/desktop/frame_timing.cpp app/headless/headless_run.cpp
+  app/headless/script_driver.cpp probes/first_frame_report.cpp app/web/web_backends.cpp)
+add_library(pp_app STATIC ${app_sources})
+target_compile_definitions(pp_app PUBLIC PINPOINT_DATA_DIR="${PINPOINT_DATA_DIR}")
+
+set(web_libraries
+  "$<LINK_LIBRARY:WHOLE_ARCHIVE,pp_game>"
+  "$<LINK_LIBRARY:WHOLE_ARCHIVE,pp_backends>"
+  "$<LINK_LIBRARY:WHOLE_ARCHIVE,pp_engine>"
+  pp_app)
+
+# The driver under node: the machine's own files (NODERAWFS), the shipped data where it lies.
+add_executable(pinpoint "${src}/app/web/driver_main.cpp" "${src}/app/web/no_driver_instruments.cpp")
+target_link_libraries(pinpoint PRIVATE ${web_libraries})
+target_link_options(pinpoint PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+
+# The page's game. Its file system: the content's texts whole, each picture only as its header.
+set(web_fs "${CMAKE_BINARY_DIR}/fs")
+add_custom_target(web_fs
+  COMMAND python3 "${src}/app/web/stage_data.py" "${PINPOINT_DATA_DIR}" "${web_fs}/data"
+  COMMENT "The page's file system: texts and picture headers")
+add_executable(pinpoint_web "${src}/app/web/web_shell.cpp" "${src}/app/web/web_loop.cpp")
+add_dependencies(pinpoint_web web_fs)
+target_link_libraries(pinpoint_web PRIVATE ${web_libraries})
+target_link_options(pinpoint_web PRIVATE
+  "--preload-file=${web_fs}/data@/data"
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=Pinpoint
+  -sEXPORTED_FUNCTIONS=_malloc,_free,_pp_web_start,_pp_web_touch,_pp_web_key,_pp_web_mouse_pinch,_pp_web_redraw,_pp_web_step,_pp_web_state,_pp_web_dump,_pp_web_picture_point
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+  -sINVOKE_RUN=0 -sFILESYSTEM=1)
+
+if(PINPOINT_TESTS)
+  enable_testing()
+  # The wasm driver plays the demo as the native one does, field for field (native: build/dev).
+  add_test(NAME web_driver_matches_native
+    COMMAND python3 "${CMAKE_SOURCE_DIR}/tests/web/driver_matches_native.py" "$<TARGET_FILE:pinpoint>")
+endif()
+
+# The site: the page, the game, the pictures and sounds it fetches, the offline worker.
+file(GLOB site_files CONFIGURE_DEPENDS "${src}/app/web/site/*")
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/site/sw.js"
+  COMMAND python3 "${src}/app/web/make_site.py" "${CMAKE_BINARY_DIR}" "${PINPOINT_DATA_DIR}" "${CMAKE_BINARY_DIR}/site"
+  DEPENDS pinpoint_web ${site_files} "${src}/app/web/make_site.py"
+  COMMENT "The web site in ${CMAKE_BINARY_DIR}/site")
+add_custom_target(pinpoint_site ALL DEPENDS "${CMAKE_BINARY_DIR}/site/sw.js")
+
+# The game's file system is packed when it links: any change of the content links it again.
+file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${PINPOINT_DATA_DIR}/*")
+set_property(TARGET pinpoint_web APPEND PROPERTY LINK_DEPENDS ${content_files})
+
+# The benchmark's reference page (bench/web_bench.js): a bare emscripten page drawing one frame.
+add_executable(bare_web "${CMAKE_SOURCE_DIR}/bench/web/bare_web.cpp")
+target_link_options(bare_web PRIVATE -sENVIRONMENT=web)
+add_custom_command(TARGET bare_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/bare"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/bench/web/bare_web.html" "${CMAKE_BINARY_DIR}/bare/index.html"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_BINARY_DIR}/bare_web.js" "${CMAKE_BINARY_DIR}/bare_web.wasm" "${CMAKE_BINARY_DIR}/bare/")

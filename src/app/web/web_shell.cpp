@@ -1,0 +1,146 @@
+// The game in a web page: one session on the page's canvas, played by the page's touches, mouse
+// and keys, saving to the browser's local storage. The page (site/pinpoint.js) calls these.
+#include <memory>
+#include <string>
+
+#include "app/headless/script_driver.h"
+#include "app/session.h"
+#include "app/state_report.h"
+#include "app/web/web_loop.h"
+#include "engine/load_context.h"
+#include "engine/log.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/web/canvas_renderer.h"
+#include "platform/web/local_storage_place.h"
+#include "platform/web/web_audio_device.h"
+#include "platform/web/web_includes.h"
+
+EM_JS(void, pp_page_notice, (const char* text), { Module.notice(UTF8ToString(text)); });
+// The page shares a text through the browser's share sheet where there is one, else the clipboard: 1 when the clipboard.
+EM_JS(int, pp_page_share, (const char* text), { return Module.share(UTF8ToString(text)) ? 1 : 0; });
+EM_JS(void, pp_console_analytics, (const char* line), { console.info("analytics " + UTF8ToString(line)); });
+
+namespace {
+
+struct WebGame {
+    platform::WebAudioDevice audio;  // outlives the session, whose sources it plays
+    platform::CanvasRenderer renderer;
+    std::unique_ptr<app::Session> session;
+    std::unique_ptr<app::WebLoop> loop;
+};
+
+WebGame* game = nullptr;
+
+// Where the save lives in the browser's local storage.
+constexpr const char* kStorageKey = "pinpoint.settings";
+
+}  // namespace
+
+extern "C" {
+
+// 0 when the game started; 1 when its scene is missing or broken (said on the page).
+EMSCRIPTEN_KEEPALIVE int pp_web_start(int width, int height, const char* language, unsigned seed, int forceRedraw, double now) {
+    game = new WebGame;
+    app::SessionOptions o;
+    o.contentRoots.push_back("/data");
+    o.width = width;
+    o.height = height;
+    o.seed = seed;
+    o.systemLanguage = language;
+    o.openAddresses = true;
+    o.audio = &game->audio;
+    o.store = [] {
+        auto report = [](const std::string& line) {
+            engine::Log::Get().Error(line);
+            pp_page_notice(line.c_str());
+        };
+        return std::make_unique<platform::SnapshotSettingsStore>(std::make_unique<platform::LocalStoragePlace>(kStorageKey), report);
+    };
+    game->session = std::make_unique<app::Session>(std::move(o));
+    game->session->host().SetSharing([](const std::string& text) { return pp_page_share(text.c_str()) != 0; });
+#ifndef NDEBUG
+    game->session->analytics().SetEcho([](const std::string& line) { pp_console_analytics(line.c_str()); });
+#endif
+    try {
+        game->session->Start();
+    } catch (const engine::SceneError& e) {
+        pp_page_notice(e.what());
+        return 1;
+    }
+    game->loop = std::make_unique<app::WebLoop>(*game->session, game->renderer, now, forceRedraw != 0);
+    game->loop->Step(now);  // the first frame at once: its pictures are asked for the sooner
+    return 0;
+}
+
+// A touch in canvas pixels (origin top-left): kind 0 down, 1 move, 2 up, 3 cancel.
+EMSCRIPTEN_KEEPALIVE void pp_web_touch(int kind, int id, float x, float y) {
+    if (!game || !game->loop) return;
+    const float height = float(game->session->options().height);
+    game->loop->Touch(platform::TouchEvent{platform::TouchEvent::Kind(kind), id, x, height - y});
+}
+
+// The mouse's pinch in canvas pixels: kind 0 wheel (`value` steps), 1 a ctrl+drag begins,
+// 2 it moves (`value`: the pointer's rise in pixels), 3 it ends.
+EMSCRIPTEN_KEEPALIVE void pp_web_mouse_pinch(int kind, float x, float y, float value) {
+    if (!game || !game->loop) return;
+    platform::SyntheticPinch& pinch = game->loop->pinch();
+    const platform::Point at{x, float(game->session->options().height) - y};
+    switch (kind) {
+        case 0: pinch.Wheel(at, int(value)); break;
+        case 1: pinch.BeginDrag(at); break;
+        case 2: pinch.DragBy(value); break;
+        default: pinch.EndDrag(); break;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void pp_web_key(const char* name) {
+    if (game && game->loop) game->loop->Key(name);
+}
+
+EMSCRIPTEN_KEEPALIVE void pp_web_redraw() {
+    if (game && game->loop) game->loop->Redraw();
+}
+
+// Seconds until the page should call again: 0 the next animation frame, -1 only after input,
+// -2 never (the game is over).
+EMSCRIPTEN_KEEPALIVE double pp_web_step(double now) {
+    if (!game || !game->loop) return app::WebLoop::kEnded;
+    return game->loop->Step(now);
+}
+
+// The driver's `state` of the game, for the page's test hook.
+EMSCRIPTEN_KEEPALIVE const char* pp_web_state() {
+    static std::string text;
+    if (!game || !game->loop) return "null";
+    nlohmann::ordered_json state = app::StateReport(*game->session);
+    state["quit"] = game->session->quit();
+    text = state.dump();
+    return text.c_str();
+}
+
+// The driver's `dump TARGET` and the screen point of the clue picture's (x, y), for the test hook:
+// null when there is no such target or picture.
+EMSCRIPTEN_KEEPALIVE const char* pp_web_dump(const char* target) {
+    static std::string text;
+    text = "null";
+    if (!game || !game->loop) return text.c_str();
+    try {
+        if (engine::GameObject* object = app::ResolveTarget(*game->session, target)) text = app::DumpObject(*game->session, *object).dump();
+    } catch (const app::ScriptError&) {
+    }
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pp_web_picture_point(float x, float y) {
+    static std::string text;
+    text = "null";
+    if (!game || !game->loop) return text.c_str();
+    try {
+        const engine::Vec2 at = app::PictureToScreen(*game->session, x, y);
+        text = nlohmann::json::array({at.x, at.y}).dump();
+    } catch (const app::ScriptError&) {
+    }
+    return text.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,41 @@
+#include "platform/web/file_snapshot_place.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace platform {
+
+bool FileSnapshotPlace::Read(std::string& text, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) {
+        text.clear();
+        return !ec || (error = ec.message(), false);
+    }
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + file_.string();
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    return true;
+}
+
+bool FileSnapshotPlace::Write(const std::string& text, std::string& error) {
+    std::filesystem::path next = file_;
+    next += ".new";
+    {
+        std::ofstream out(next, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) {
+            error = "cannot write " + next.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(next, file_, ec);
+    if (ec) error = ec.message();
+    return !ec;
+}
+
+}  // namespace platform

@@ -1,0 +1,455 @@
+// The web site played in Debian's headless Chromium with real touch events, over the DevTools
+// protocol (puppeteer-core): the first stage of the demo from its driver script (taps on the
+// objects' and the picture's screen points, a right answer, a wrong one, the stand-in video
+// watched to its reward), a two-finger pinch and a drag against the native driver's zoom and
+// offset, progress found after a reload, an offline reload played on, back twice on the start
+// screen, the settings panel's share, Russian labels that shrink to fit. Then the bad cases: a missing picture, storage that cannot be opened, slow pictures.
+//
+// node browser_test.js SITE_DIR NATIVE_PINPOINT SHOTS_DIR   (puppeteer-core on NODE_PATH)
+'use strict';
+const assert = require('assert');
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const puppeteer = require('puppeteer-core');
+
+const [site, nativeDriver, shots] = process.argv.slice(2);
+const root = path.resolve(__dirname, '../..');
+const script = fs.readFileSync(path.join(root, 'tests/e2e/demo_part1.txt'), 'utf8').split('\n');
+const expect = JSON.parse(fs.readFileSync(path.join(root, 'tests/e2e/demo_expect.json'), 'utf8')).part1;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+fs.mkdirSync(shots, { recursive: true });
+
+// ---- A loopback server of the site, which can lose a file, slow the pictures, or go away.
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+  '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json', '.ogg': 'audio/ogg', '.data': 'application/octet-stream' };
+const server = { missing: null, pictureDelay: 0 };
+function serve() {
+  const s = http.createServer((req, res) => {
+    let file = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    if (file.endsWith('/')) file += 'index.html';
+    const full = path.join(site, path.normalize(file));
+    const send = () => {
+      if (!full.startsWith(site) || file === server.missing || !fs.existsSync(full)) { res.writeHead(404); res.end(); return; }
+      res.writeHead(200, { 'Content-Type': types[path.extname(full)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+      fs.createReadStream(full).pipe(res);
+    };
+    if (file.endsWith('.png') && server.pictureDelay) setTimeout(send, server.pictureDelay); else send();
+  });
+  const sockets = new Set();
+  s.on('connection', (c) => { sockets.add(c); c.on('close', () => sockets.delete(c)); });
+  s.stop = () => new Promise((r) => { s.close(r); for (const c of sockets) c.destroy(); });
+  return new Promise((r) => s.listen(0, '127.0.0.1', () => r(s)));
+}
+
+// ---- The page, its test hook, and real touches on its canvas.
+const PHONE = { width: 360, height: 780, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+class Game {
+  constructor(page) {
+    this.page = page;
+    this.lines = [];
+    page.on('console', (m) => this.lines.push(m.text()));
+    page.on('pageerror', (e) => this.lines.push('page error: ' + e.message));
+  }
+  async open(url) {
+    await this.page.goto(url, { waitUntil: 'load' });
+    await this.page.waitForFunction(() => window.pinpoint && window.pinpoint.ready, { timeout: 30000 });
+    this.cdp = await this.page.createCDPSession();
+    this.dpr = await this.page.evaluate(() => window.devicePixelRatio);
+  }
+  state() { return this.page.evaluate(() => window.pinpoint.state()); }
+  // The start screen once the splash has handed over to it (a second, then its fade): taps on it
+  // during the fade are the game's own business, and the demo script waits as long.
+  async startScreen() {
+    await this.page.waitForFunction(() => window.pinpoint.ready && performance.now() - window.pinpoint.readyAt > 2000, { timeout: 30000 });
+    return this.until('the start screen', (s) => s.panels.StartGamePanel);
+  }
+  hook(name, ...args) { return this.page.evaluate((n, a) => window.pinpoint[n](...a), name, args); }
+  async until(what, test, seconds = 10) {
+    for (let t = 0; t < seconds * 10; ++t) {
+      const s = await this.state();
+      if (test(s)) return s;
+      await sleep(100);
+    }
+    throw new Error(`timed out waiting for ${what}`);
+  }
+  // Screen pixels of the game (top-left origin) to the page's CSS pixels.
+  async css([x, y]) {
+    const box = await this.page.evaluate(() => { const r = document.getElementById('game').getBoundingClientRect(); return [r.left, r.top, r.width / document.getElementById('game').width]; });
+    return { x: box[0] + x * box[2], y: box[1] + y * box[2] };
+  }
+  async touch(type, points) {
+    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: i + 1, radiusX: 4, radiusY: 4, force: 1 })) });
+  }
+  // Press and release together, as a quick finger does: they may land in one animation frame.
+  async tap(screen) {
+    const at = await this.css(screen);
+    await this.touch('touchStart', [at]);
+    await this.touch('touchEnd', []);
+    await sleep(120);
+  }
+  async tapObject(target) {
+    const d = await this.hook('dump', target);
+    assert(d, `no object ${target} on the page`);
+    await this.tap([d.rect[0] + d.rect[2] / 2, d.rect[1] + d.rect[3] / 2]);
+  }
+  async tapPicture(x, y) {
+    const at = await this.hook('picturePoint', x, y);
+    assert(at, 'no clue picture');
+    await this.tap(at);
+  }
+  // Fingers through `frames` (each a list of screen points): they land on the first, move through
+  // the rest, and lift. The landing and the first small move get an animation frame each, as the
+  // game only notes where fingers are in the first frame they move; later moves may share frames.
+  async gesture(frames) {
+    for (let i = 0; i < frames.length; ++i) {
+      const at = [];
+      for (const p of frames[i]) at.push(await this.css(p));
+      await this.touch(i === 0 ? 'touchStart' : 'touchMove', at);
+      await sleep(i < 2 ? 100 : 17);
+    }
+    await sleep(100);
+    await this.touch('touchEnd', []);
+    await sleep(100);
+  }
+  async shot(name) {
+    const file = path.join(shots, name + '.png');
+    await this.page.screenshot({ path: file });
+    return file;
+  }
+}
+
+function checkpoint(state, e) {
+  const shown = Object.keys(state.panels).filter((k) => state.panels[k] && k !== 'StartImage').sort();  // the splash stays shown, faded out
+  const where = `"${e.name}"`;
+  assert.deepStrictEqual(shown, [...e.shown].sort(), `${where}: panels shown`);
+  assert.deepStrictEqual([state.cursor.json, state.cursor.stage, state.cursor.section], e.cursor, `${where}: cursor`);
+  assert.deepStrictEqual([state.max.json, state.max.stage, state.max.section], e.max, `${where}: max`);
+  assert.deepStrictEqual(state.solved, e.solved, `${where}: solved`);
+  assert.deepStrictEqual(state.errors, [], `${where}: errors`);
+  if ('redPoint' in e) assert.deepStrictEqual(state.picture.redPoint, e.redPoint, `${where}: red point`);
+}
+
+// Two fingers on a horizontal line centred at (cx, cy) from distance d0 to d1; one finger from
+// (x1, y1) to (x2, y2). Each first moves a little, then goes the rest of the way in `steps`.
+function pinchFrames(cx, cy, d0, d1, steps) {
+  const pair = (d) => [[cx - d / 2, cy], [cx + d / 2, cy]];
+  return [pair(d0), pair(d0 + 2)].concat(Array.from({ length: steps }, (_, i) => pair(d0 + 2 + (d1 - d0 - 2) * (i + 1) / steps)));
+}
+function dragFrames(x1, y1, x2, y2, steps) {
+  return [[[x1, y1]], [[x1, y1 + 2]]].concat(Array.from({ length: steps }, (_, i) => [[x1 + (x2 - x1) * (i + 1) / steps, y1 + 2 + (y2 - y1 - 2) * (i + 1) / steps]]));
+}
+
+// The same gestures as the driver's raw touches, a frame each.
+function driverLines(frames) {
+  const lines = [];
+  frames.forEach((points, i) => {
+    points.forEach(([x, y], id) => lines.push(`${i === 0 ? 'down' : 'move'} ${id} ${x} ${y}`));
+    lines.push('frames 1');
+  });
+  frames[frames.length - 1].forEach(([x, y], id) => lines.push(`up ${id} ${x} ${y}`));
+  lines.push('frames 1');
+  return lines;
+}
+
+// The native driver's zoom and offset after the same gestures on a fresh first question.
+function nativePicture(size, gestures) {
+  const lines = script.slice(0, script.findIndex((l) => l.startsWith('# case 1, stage 1, section 1')))
+    .concat(...gestures.map(driverLines), ['state']);
+  const file = path.join(shots, 'gestures.txt');
+  fs.writeFileSync(file, lines.join('\n') + '\n');
+  const save = fs.mkdtempSync('/tmp/pinpoint-web-test-');
+  const out = execFileSync(nativeDriver, ['--headless', '--system-language', 'English', '--size', size, '--script', file, '--save', save], { stdio: ['ignore', 'pipe', 'ignore'] }).toString().trim().split('\n');
+  fs.rmSync(save, { recursive: true, force: true });
+  return JSON.parse(out[out.length - 1]).picture;
+}
+
+// Plays the demo script's lines [from, to) with real touches; `state` lines meet the
+// expectations, `reward` is the video watched to its end. Returns the next expectation's index.
+async function play(game, from, to, at, onLine) {
+  for (let i = from; i < to; ++i) {
+    const w = script[i].trim().split(/\s+/);
+    if (!w[0] || w[0].startsWith('#')) continue;
+    if (onLine) await onLine(i);
+    switch (w[0]) {
+      case 'wait': await sleep(Number(w[1]) * 1000 + 150); break;
+      case 'tap-object': await game.tapObject(w[1]); break;
+      case 'tap-picture': await game.tapPicture(Number(w[1]), Number(w[2])); break;
+      case 'reward': await sleep(5500); break;  // the stand-in's video plays to its end
+      case 'state': {
+        const e = expect[at++];
+        await game.until(`"${e.name}"`, (s) => { try { checkpoint(s, e); return true; } catch (x) { return false; } }, 5)
+          .catch(async () => checkpoint(await game.state(), e));
+        break;
+      }
+      case 'text': case 'dump': at++; break;
+      default: throw new Error('no such command in the browser: ' + w[0]);
+    }
+  }
+  return at;
+}
+
+async function main() {
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+  });
+  const http1 = await serve();
+  const url = `http://127.0.0.1:${http1.address().port}/`;
+  const results = [];
+  const step = async (name, body) => {
+    const t0 = Date.now();
+    await body();
+    results.push(name);
+    console.log(`ok: ${name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+  };
+  try {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(PHONE);
+    await page.goto('about:blank');
+    const game = new Game(page);
+
+    await step('the start screen at 1080x2340', async () => {
+      await game.open(url);
+      const s = await game.startScreen();
+      assert.strictEqual(await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height].join('x')), '1080x2340');
+      await game.shot('start-1080x2340');
+      assert.deepStrictEqual(s.errors, []);
+    });
+
+    const stageOne = script.findIndex((l) => l.startsWith('# the stage select'));
+    const firstQuestion = script.findIndex((l) => l.startsWith('# case 1, stage 1, section 1'));
+    let at = 0;
+    await step('the first stage played with taps: right, wrong, retried, the video to its reward', async () => {
+      assert.strictEqual((await game.hook('audio')).state, 'none', 'no sound before the first touch');
+      at = await play(game, 0, firstQuestion, at);
+      const audio = await game.hook('audio');
+      assert.strictEqual(audio.state, 'running', 'sound started at the first touch');
+      assert(audio.playing >= 1, 'the music plays');
+      await game.shot('question-1080x2340');
+      await step('a two-finger pinch and a drag zoom and move the picture as the native driver does', async () => {
+        const pinch = pinchFrames(540, 1300, 200, 500, 20), drag = dragFrames(540, 1300, 400, 1200, 20);
+        const expected = nativePicture('1080x2340', [pinch, drag]);
+        await game.gesture(pinch);
+        const zoomed = (await game.state()).picture;
+        assert(zoomed.zoom > 1.2, `the pinch zoomed in: ${JSON.stringify(zoomed)}`);
+        await game.gesture(drag);
+        const moved = (await game.state()).picture;
+        await game.shot('zoomed-1080x2340');
+        console.log(`   picture ${JSON.stringify(moved)}, native ${JSON.stringify(expected)}`);
+        assert(Math.abs(moved.zoom - expected.zoom) < 0.02 * expected.zoom, `zoom ${moved.zoom} as the native ${expected.zoom}`);
+        for (const k of [0, 1]) assert(Math.abs(moved.offset[k] - expected.offset[k]) < 4, `offset ${moved.offset} as the native ${expected.offset}`);
+        assert.notDeepStrictEqual(moved.offset, zoomed.offset, 'the drag moved the picture');
+        await game.gesture(pinchFrames(540, 1300, 600, 100, 20));  // back to the whole picture for the answers
+      });
+      at = await play(game, firstQuestion, stageOne, at, async (i) => {
+        if (script[i].startsWith('reward')) await game.shot('video-1080x2340');
+      });
+      await game.shot('stage-done-1080x2340');
+    });
+
+    let progress;
+    await step('a reload finds the progress', async () => {
+      progress = (await game.state()).prefs;
+      assert(Object.keys(progress).length > 0);
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => window.pinpoint && window.pinpoint.ready);
+      const s = await game.startScreen();
+      assert.deepStrictEqual(s.prefs, progress);
+    });
+
+    await step('offline: the site reloads from its own copy and plays on', async () => {
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 }).catch(() => page.reload({ waitUntil: 'load' }));
+      await http1.stop();
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => window.pinpoint && window.pinpoint.ready, { timeout: 20000 });
+      await game.startScreen();
+      await game.tapObject('StartGamePanel:bg/StartBtn');
+      const s = await game.until('the second stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
+      assert.deepStrictEqual([s.cursor.json, s.cursor.stage], [1, 2], 'the next stage after the first');
+      await sleep(1500);
+      await game.shot('offline-stage2-1080x2340');
+      assert.deepStrictEqual(await page.evaluate(() => window.pinpoint.notices), [], 'every picture came from the offline copy');
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => window.pinpoint && window.pinpoint.ready, { timeout: 20000 });
+    });
+
+    await step('back twice on the start screen: a toast, then the game leaves its page', async () => {
+      await game.startScreen();
+      await game.state();  // what happened so far
+      await page.goBack({ timeout: 3000 }).catch(() => {});
+      const s = await game.until('the toast', (s) => s.toasts.length > 0, 3);
+      assert(!s.quit);
+      await page.goBack({ timeout: 3000 }).catch(() => {});
+      for (let t = 0; t < 30 && page.url() !== 'about:blank'; ++t) await sleep(100);
+      assert.strictEqual(page.url(), 'about:blank', 'the page was left');
+    });
+    await context.close();
+
+    // ---- The tablet's shape, and the bad cases, each in a fresh profile.
+    const http2 = await serve();
+    const url2 = `http://127.0.0.1:${http2.address().port}/`;
+    const fresh = async (viewport, before) => {
+      const c = await browser.createBrowserContext();
+      const p = await c.newPage();
+      await p.setViewport(viewport);
+      if (before) await p.evaluateOnNewDocument(before);
+      return [c, new Game(p)];
+    };
+    await step('a tablet at 768x1024: the start screen, Escape, a link in a new tab, a stage, the mouse wheel', async () => {
+      const [c, g] = await fresh({ width: 768, height: 1024, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+      await g.open(url2);
+      await g.startScreen();
+      await g.shot('start-768x1024');
+      // Escape on a desktop browser is the back key: the start screen's toast.
+      await g.state();
+      await g.page.keyboard.press('Escape');
+      const toast = await g.until('the toast', (s) => s.toasts.length > 0, 3);
+      assert(!toast.quit);
+      await sleep(2500);  // the toast's time passes: the next back is a first one again
+      // A link: a new tab at the address the game opened, the game's page left as it was.
+      const opened = new Promise((r) => browser.once('targetcreated', r));
+      await g.tapObject('StartGamePanel:bg/AgreementBtn');
+      const tab = await Promise.race([opened, sleep(5000).then(() => null)]);
+      assert(tab && tab.type() === 'page', 'the link opened a new tab');
+      const s = await g.state();
+      assert.strictEqual(s.urls.length, 1);
+      assert(s.urls[0].startsWith('https://'), s.urls[0]);
+      for (let t = 0; t < 30 && tab.url() !== s.urls[0]; ++t) await sleep(100);
+      assert.strictEqual(tab.url(), s.urls[0]);
+      await (await tab.page()).close();
+      await g.tapObject('StartGamePanel:bg/StartBtn');
+      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
+      await sleep(800);
+      await g.shot('stage-768x1024');
+      // A desktop browser's mouse: the wheel over the picture zooms it as in the window.
+      for (const t of ['StageStrart', 'QuestionPanel:bg/ShowTextBG/CloseBtn', 'GamePanel:Tutorial']) { await g.tapObject(t); await sleep(600); }
+      const picture = await g.hook('dump', 'GamePanel:UI/GameImageMask');
+      const centre = await g.css([picture.rect[0] + picture.rect[2] / 2, picture.rect[1] + picture.rect[3] / 2]);
+      await g.page.mouse.move(centre.x, centre.y);
+      for (let i = 0; i < 3; ++i) { await g.page.mouse.wheel({ deltaY: -100 }); await sleep(150); }
+      await sleep(300);
+      const zoomed = (await g.state()).picture;
+      assert(zoomed.zoom > 1, `the wheel zoomed in: ${JSON.stringify(zoomed)}`);
+      await g.shot('wheel-768x1024');
+      await c.close();
+    });
+
+    await step('the settings panel shares the game: to the clipboard with the copied toast, or to a share sheet', async () => {
+      const [c, g] = await fresh(PHONE);
+      await c.overridePermissions(url2, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      await g.open(url2);
+      await g.page.bringToFront();
+      await g.startScreen();
+      await g.tapObject('StartGamePanel:bg/StartBtn');
+      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
+      await sleep(800);
+      for (const t of ['StageStrart', 'QuestionPanel:bg/ShowTextBG/CloseBtn', 'GamePanel:Tutorial']) { await g.tapObject(t); await sleep(600); }
+      const gameText = 'Pinpoint, a detective picture puzzle\nhttps://play.google.com/store/apps/details?id=com.tolvane.pinpoint';
+      const shareFromSettings = async () => {
+        await g.tapObject('GamePanel:UI/ConfigBtn');
+        await g.until('the settings panel', (s) => s.panels.ConfigPanel);
+        await sleep(600);
+        await g.state();  // what came before
+        await g.tapObject('ConfigPanel:bg/IsConfigBG/ShareBtn');
+        return g.until('the settings panel gone', (s) => !s.panels.ConfigPanel);
+      };
+      // This Chromium has no share sheet: the clipboard, and the game says so.
+      assert.strictEqual(await g.page.evaluate(() => typeof navigator.share), 'undefined');
+      await g.page.evaluate(() => navigator.clipboard.writeText('before'));
+      let s = await shareFromSettings();
+      assert.deepStrictEqual(s.toasts, ['Copied to the clipboard']);
+      assert.strictEqual(await g.page.evaluate(() => navigator.clipboard.readText()), gameText);
+      await g.shot('shared-to-clipboard');
+      await sleep(2500);  // the toast's time passes
+      // A browser with a share sheet (the page's API stubbed to record its call): the sheet gets
+      // the text while the tap still counts, the clipboard is left alone, and no copied toast.
+      await g.page.evaluate(() => {
+        window.shared = [];
+        Object.defineProperty(navigator, 'share', { configurable: true, value: (data) => { window.shared.push([data, navigator.userActivation.isActive]); return Promise.resolve(); } });
+        return navigator.clipboard.writeText('before');
+      });
+      s = await shareFromSettings();
+      assert.deepStrictEqual(s.toasts, []);
+      assert.deepStrictEqual(await g.page.evaluate(() => window.shared), [[{ text: gameText }, true]]);
+      assert.strictEqual(await g.page.evaluate(() => navigator.clipboard.readText()), 'before');
+      assert.deepStrictEqual(s.errors, []);
+      await c.close();
+    });
+
+    await step('Russian at 480x800: the toolbar labels too wide for their buttons shrink, and every text fits', async () => {
+      const [c, g] = await fresh({ width: 480, height: 800, deviceScaleFactor: 1, hasTouch: true, isMobile: true },
+        () => Object.defineProperty(navigator, 'languages', { get: () => ['ru-RU'] }));
+      await g.open(url2);
+      await g.startScreen();
+      await g.tapObject('StartGamePanel:bg/StartBtn');
+      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
+      await sleep(800);
+      for (const t of ['StageStrart', 'QuestionPanel:bg/ShowTextBG/CloseBtn', 'GamePanel:Tutorial']) { await g.tapObject(t); await sleep(600); }
+      await g.tapObject('GamePanel:UI/ConfigBtn');
+      await g.until('the settings panel', (s) => s.panels.ConfigPanel);
+      await sleep(600);
+      await g.shot('settings-ru-480x800');
+      const texts = await g.hook('texts');
+      const size = (t) => texts.find((x) => x.text === t).size;
+      for (const label of ['Подсказка', 'Настройки']) assert(size(label) < size('Назад'), `"${label}" drawn smaller than "Назад": ${JSON.stringify(texts)}`);
+      for (const t of texts) assert(t.block[0] <= t.rect[0] + 0.01 && t.block[1] <= t.rect[1] + 0.01, `"${t.text}" fits its rectangle: ${JSON.stringify(t)}`);
+      await c.close();
+    });
+
+    await step('a missing picture: a clear line, and the game goes on', async () => {
+      server.missing = '/data/Resources/Texture/ui/logo.png';
+      const [c, g] = await fresh(PHONE);
+      await g.open(url2);
+      await g.startScreen();
+      await g.page.waitForFunction(() => window.pinpoint.notices.length > 0, { timeout: 5000 });
+      const notices = await g.page.evaluate(() => window.pinpoint.notices);
+      assert(notices.some((n) => n.includes('ui/logo.png') && n.includes('could not be loaded')), notices.join('\n'));
+      await g.shot('missing-picture');
+      await g.tapObject('StartGamePanel:bg/StartBtn');
+      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
+      server.missing = null;
+      await c.close();
+    });
+
+    await step('storage that cannot be opened: said once, and the game plays from memory', async () => {
+      const [c, g] = await fresh(PHONE, () => {
+        Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('The storage is blocked', 'SecurityError'); } });
+      });
+      await g.open(url2);
+      await g.startScreen();
+      const notices = await g.page.evaluate(() => window.pinpoint.notices);
+      assert.strictEqual(notices.filter((n) => n.startsWith('Progress will not be kept')).length, 1, notices.join('\n'));
+      await g.tapObject('StartGamePanel:bg/StartBtn');
+      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
+      await g.tapObject('StageStrart');
+      await sleep(300);
+      assert.strictEqual((await g.page.evaluate(() => window.pinpoint.notices)).length, 1, 'said once');
+      await c.close();
+    });
+
+    await step('slow pictures: a clear line, and the screens work before they arrive', async () => {
+      server.pictureDelay = 4000;
+      const [c, g] = await fresh(PHONE);
+      await g.open(url2);
+      await g.startScreen();
+      await g.tapObject('StartGamePanel:bg/StartBtn');
+      await g.until('the stage', (s) => s.panels.GamePanel && !s.panels.StartGamePanel);
+      await sleep(3500);
+      assert(g.lines.some((l) => l.includes('is slow to arrive')), 'a line about the slow picture');
+      await sleep(2500);
+      await g.shot('slow-pictures-arrived');
+      server.pictureDelay = 0;
+      await c.close();
+    });
+    await http2.stop();
+  } finally {
+    await browser.close();
+  }
+  console.log(`${results.length} browser checks passed; screenshots in ${shots}`);
+}
+
+main().catch((e) => { console.error('FAILED: ' + (e.stack || e)); process.exit(1); });
