@@ -53,8 +53,9 @@ TEST(ContactSheet, EveryStageShowsItsCirclesWhereTheJudgeLooks) {
                 for (auto [ox, oy] : AuthorFolder::kPoints[std::size_t(stage - 1)])
                     if (ox != x || oy != y) covered |= std::abs(std::hypot(double(px - 300 - ox), double(400 - py - oy)) - 50) < 4;
                 EXPECT_TRUE(IsRing(PixelAt(*sheet, px, py))) << "ring at " << dx << ", " << dy;
-                if (px + dx / 5 >= 0 && px + dx / 5 < 600 && py + dy / 5 >= 0 && py + dy / 5 < 800 && !covered)
+                if (px + dx / 5 >= 0 && px + dx / 5 < 600 && py + dy / 5 >= 0 && py + dy / 5 < 800 && !covered) {
                     EXPECT_FALSE(IsRing(PixelAt(*sheet, px + dx / 5, py + dy / 5))) << "the picture just outside the ring";
+                }
             }
         }
     }
