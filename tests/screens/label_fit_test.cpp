@@ -155,7 +155,9 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
     for (const PlacedText& p : texts) {
         const float width = p.right - p.left, height = p.top - p.bottom;
         EXPECT_LE(p.extent.width, width + 0.5f) << "wider than its rectangle: " << Describe(p);
-        if (!p.scrolls) EXPECT_LE(p.extent.height, height + 0.5f) << "taller than its rectangle: " << Describe(p);
+        if (!p.scrolls) {
+            EXPECT_LE(p.extent.height, height + 0.5f) << "taller than its rectangle: " << Describe(p);
+        }
     }
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
