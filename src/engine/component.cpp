@@ -9,7 +9,10 @@ namespace engine {
 Transform& Component::transform() const { return object_->transform(); }
 Engine& Component::engine() const { return object_->scene().engine(); }
 
-void Component::SetEnabled(bool on) { enabled_ = on; }
+void Component::SetEnabled(bool on) {
+    if (on && !enabled_ && !started) object_->scene().StartsMayBeDue();
+    enabled_ = on;
+}
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed && object_->activeInHierarchy(); }
 

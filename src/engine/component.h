@@ -19,7 +19,8 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The engine's own does nothing and says so: the scene then stops calling it.
+    virtual void Update() { hasUpdate = false; }
     virtual void OnDestroy() {}
     // True while the component needs a new frame even when nothing else happens (an animation
     // playing, a timer counting frames); lets the desktop loop sleep otherwise.
@@ -58,6 +59,7 @@ public:  // lifecycle bookkeeping, kept by the scene
     bool destroyed = false;
     unsigned long sequence = 0;  // creation order, which breaks ties of the execution order
     int executionOrder = 0;      // the class's order, taken when the component joins the scene
+    bool hasUpdate = true;       // false once the do-nothing Update ran
 };
 
 }  // namespace engine

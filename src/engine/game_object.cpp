@@ -14,6 +14,7 @@ GameObject::~GameObject() = default;
 GameObject* GameObject::AddChild(std::string name) {
     auto child = std::make_unique<GameObject>(std::move(name), scene_);
     child->parent_ = this;
+    child->hierarchyActive_ = hierarchyActive_;
     children_.push_back(std::move(child));
     return children_.back().get();
 }
@@ -25,6 +26,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    RefreshHierarchyActive();
     return self;
 }
 
@@ -42,6 +44,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         scene_.AddRoot(std::move(self));
     }
+    RefreshHierarchyActive();
     transform_.Invalidate();
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
@@ -83,22 +86,25 @@ int GameObject::siblingIndex() const {
     return -1;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void GameObject::RefreshHierarchyActive() {
+    const bool now = active_ && (!parent_ || parent_->hierarchyActive_);
+    if (now == hierarchyActive_) return;  // the subtree below follows this object, already right
+    hierarchyActive_ = now;
+    for (auto& child : children_) child->RefreshHierarchyActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == active_) return;
     bool was = activeInHierarchy();
     active_ = active;
+    RefreshHierarchyActive();
     bool now = activeInHierarchy();
     if (now && !was) OnHierarchyActivated();
     if (!now && was) OnHierarchyDeactivated();
 }
 
 void GameObject::OnHierarchyActivated() {
+    scene_.StartsMayBeDue();
     for (auto& c : components_)
         if (!c->awoken && !c->destroyed) scene_.Wake(*c);
     for (auto& child : children_)

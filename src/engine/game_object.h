@@ -41,7 +41,8 @@ public:
 
     // Activation.
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as objects are activated and moved: every frame asks it of every component.
+    bool activeInHierarchy() const { return hierarchyActive_; }
     void SetActive(bool active);
 
     // Components.
@@ -76,6 +77,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
+    bool hierarchyActive_ = true;  // active_ here and on every ancestor
+    void RefreshHierarchyActive();
 };
 
 }  // namespace engine

@@ -65,6 +65,7 @@ void Scene::OnComponentAdded(Component& c) {
     c.sequence = nextSequence_++;
     c.executionOrder = c.componentClass().order();
     ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), &c, ByExecutionOrder{}), &c);
+    unstarted_.insert(&c);
     if (loading_)
         pendingWake_.insert(&c);
     else if (c.gameObject().activeInHierarchy())
@@ -74,6 +75,7 @@ void Scene::OnComponentAdded(Component& c) {
 void Scene::Wake(Component& c) {
     if (c.awoken || c.destroyed) return;
     c.awoken = true;
+    startsDue_ = true;
     engine_.Guard("Awake", [&] { c.Awake(); });
 }
 
@@ -92,18 +94,31 @@ void Scene::EndLoading() {
     if (--loading_ == 0) WakePending();
 }
 
+// Those not started when the frame's starts begin, in execution order; one added by a Start
+// waits for the next frame.
 void Scene::StartPending() {
-    for (Component* c : Snapshot()) {
-        if (c->started || !c->awoken || !c->isActiveAndEnabled()) continue;
+    if (!startsDue_) return;
+    startsDue_ = false;
+    const std::vector<Component*> waiting(unstarted_.begin(), unstarted_.end());
+    for (Component* c : waiting) {
+        if (c->started || c->destroyed) {
+            unstarted_.erase(c);
+            continue;
+        }
+        if (!c->awoken || !c->isActiveAndEnabled()) continue;
         c->started = true;
+        unstarted_.erase(c);
+        updating_.insert(c);
         engine_.Guard("Start", [&] { c->Start(); });
     }
 }
 
 void Scene::UpdateAll() {
-    for (Component* c : Snapshot()) {
-        if (!c->started || !c->isActiveAndEnabled()) continue;
+    const std::vector<Component*> updating(updating_.begin(), updating_.end());
+    for (Component* c : updating) {
+        if (!c->isActiveAndEnabled()) continue;
         engine_.Guard("Update", [&] { c->Update(); });
+        if (!c->hasUpdate) updating_.erase(c);
     }
 }
 
@@ -135,6 +150,8 @@ void Scene::FlushDestroyed() {
     for (Component* c : components) {
         engine_.scheduler().Forget(*c);
         pendingWake_.erase(c);
+        unstarted_.erase(c);
+        updating_.erase(c);
         ordered_.erase(std::remove(ordered_.begin(), ordered_.end(), c), ordered_.end());
     }
     // Components destroyed on their own leave their object; destroyed objects go whole.
@@ -167,7 +184,8 @@ bool Scene::AnyWantsFrames() const {
 }
 
 bool Scene::HasPendingStarts() const {
-    for (Component* c : ordered_)
+    if (!startsDue_) return false;  // nothing woke, turned active or was switched on since the last starts
+    for (Component* c : unstarted_)
         if (!c->started && c->awoken && c->isActiveAndEnabled()) return true;
     return false;
 }

@@ -49,12 +49,13 @@ public:
     // Used by GameObject.
     void OnComponentAdded(Component& c);
     void Wake(Component& c);
+    // Something woke, turned active or was switched on: a start may be due in the next frame.
+    void StartsMayBeDue() { startsDue_ = true; }
     void StopRoutinesOf(GameObject& object);
     void AddRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> TakeRoot(GameObject* object);
 
 private:
-    std::vector<Component*> Snapshot() const { return ordered_; }
     void WakePending();
     void DestroyNow(GameObject& object);
 
@@ -69,6 +70,12 @@ private:
         bool operator()(const Component* a, const Component* b) const;
     };
     std::set<Component*, ByExecutionOrder> pendingWake_;
+    // Components not started yet, in execution order: each frame's starts look at these only.
+    std::set<Component*, ByExecutionOrder> unstarted_;
+    bool startsDue_ = false;
+    // Started components whose Update may do something, in execution order: the engine's own
+    // do-nothing Update leaves after its first call, so a frame visits only real updates.
+    std::set<Component*, ByExecutionOrder> updating_;
     int loading_ = 0;
     unsigned long nextSequence_ = 1;
 };

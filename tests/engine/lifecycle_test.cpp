@@ -1,6 +1,8 @@
 // Wake, start, update and destroy: when they run and in which order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/probe_components.h"
 #include "support/content_folder.h"
@@ -47,6 +49,39 @@ TEST_F(Lifecycle, InactiveObjectsWakeWhenActivatedAndStartBeforeTheirFirstUpdate
     sleeper->SetActive(true);
     session->Frames(1);
     EXPECT_EQ(Journal().size(), 2u) << "wakes and starts once only";
+}
+
+TEST_F(Lifecycle, ASwitchedOffComponentStartsInTheFrameAfterItIsSwitchedOn) {
+    auto* recorder = session->engine().scene().FindByName("A")->GetComponent<probe::Recorder>();
+    recorder->SetEnabled(false);
+    session->Frames(3);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "A.Start"), 0);
+    recorder->logUpdates = true;
+    recorder->SetEnabled(true);
+    Journal().clear();
+    session->Frames(2);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"A.Start", "A.Update", "A.Update"}));
+}
+
+TEST_F(Lifecycle, ActiveInTheHierarchyFollowsMovesAndActivations) {
+    auto& scene = session->engine().scene();
+    auto* a = scene.FindByName("A");
+    auto* sleeper = scene.FindByName("Sleeper");
+    engine::GameObject* child = a->AddChild("Child");
+    a->SetParent(sleeper, false);
+    EXPECT_FALSE(a->activeInHierarchy());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_FALSE(sleeper->AddChild("Born asleep")->activeInHierarchy());
+    sleeper->SetActive(true);
+    EXPECT_TRUE(child->activeInHierarchy());
+    scene.FindByName("C")->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    a->SetParent(nullptr, false);
+    EXPECT_TRUE(child->activeInHierarchy()) << "a root is active by itself";
+    child->SetActive(false);
+    a->SetActive(false);
+    a->SetActive(true);
+    EXPECT_FALSE(child->activeInHierarchy()) << "its own switch stays off";
 }
 
 TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
