@@ -3,6 +3,8 @@
 // language table, and texts handed to sharing.
 #include <string>
 
+#include "platform/settings_store.h"
+
 namespace engine {
 class Engine;
 }
@@ -15,3 +17,7 @@ void ToastFromTable(const std::string& key);
 // the desktop's stand-in), else the machine's own (the host: a desktop's clipboard, a browser's
 // share sheet), with a toast when the text went to the clipboard.
 void ShareText(engine::Engine& engine, const std::string& text);
+// Tells the player something about their saved progress once in a run, in their language: a
+// toast of the Java activity (reached through the player class, so it shows from the first
+// frame on, before the ad bridges have their activity), and an info line.
+void TellPlayerOnce(engine::Engine& engine, platform::SaveNotice notice);

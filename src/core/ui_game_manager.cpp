@@ -6,7 +6,6 @@
 #include "content/game_data_manager.h"
 #include "content/localization_manager.h"
 #include "core/person_data.h"
-#include "core/player_notice.h"
 #include "core/player_notices.h"
 #include "core/screen_views.h"
 #include "engine/class_registry.h"
