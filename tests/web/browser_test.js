@@ -3,7 +3,8 @@
 // objects' and the picture's screen points, a right answer, a wrong one, the stand-in video
 // watched to its reward), a two-finger pinch and a drag against the native driver's zoom and
 // offset, progress found after a reload, an offline reload played on, back twice on the start
-// screen, the settings panel's share, Russian labels that shrink to fit. Then the bad cases: a missing picture, storage that cannot be opened, slow pictures.
+// screen, the settings panel's share, Russian labels that shrink to fit, the music from its MP3 where
+// Ogg is not decoded. Then the bad cases: a missing picture, storage that cannot be opened, slow pictures.
 //
 // node browser_test.js SITE_DIR NATIVE_PINPOINT SHOTS_DIR   (puppeteer-core on NODE_PATH)
 'use strict';
@@ -23,7 +24,7 @@ fs.mkdirSync(shots, { recursive: true });
 
 // ---- A loopback server of the site, which can lose a file, slow the pictures, or go away.
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
-  '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json', '.ogg': 'audio/ogg', '.data': 'application/octet-stream' };
+  '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json', '.ogg': 'audio/ogg', '.mp3': 'audio/mpeg', '.data': 'application/octet-stream' };
 const server = { missing: null, pictureDelay: 0 };
 function serve() {
   const s = http.createServer((req, res) => {
@@ -228,6 +229,7 @@ async function main() {
       const audio = await game.hook('audio');
       assert.strictEqual(audio.state, 'running', 'sound started at the first touch');
       assert(audio.playing >= 1, 'the music plays');
+      assert(audio.files.some((f) => f.endsWith('/music.ogg')), `the music from its Ogg: ${audio.files}`);
       await game.shot('question-1080x2340');
       await step('a two-finger pinch and a drag zoom and move the picture as the native driver does', async () => {
         const pinch = pinchFrames(540, 1300, 200, 500, 20), drag = dragFrames(540, 1300, 400, 1200, 20);
@@ -399,6 +401,38 @@ async function main() {
       for (const t of texts) assert(t.block[0] <= t.rect[0] + 0.01 && t.block[1] <= t.rect[1] + 0.01, `"${t.text}" fits its rectangle: ${JSON.stringify(t)}`);
       await c.close();
     });
+
+    // Browsers without Vorbis: one says so, the other only fails to decode it.
+    const noOgg = {
+      'says it cannot play Ogg': () => {
+        const can = HTMLMediaElement.prototype.canPlayType;
+        HTMLMediaElement.prototype.canPlayType = function (type) { return /ogg/i.test(type) ? '' : can.call(this, type); };
+      },
+      'fails to decode Ogg': () => {
+        const decode = BaseAudioContext.prototype.decodeAudioData;
+        BaseAudioContext.prototype.decodeAudioData = function (data, ok, fail) {
+          if (String.fromCharCode(...new Uint8Array(data, 0, 4)) !== 'OggS') return decode.call(this, data, ok, fail);
+          const e = new DOMException('Unable to decode audio data', 'EncodingError');
+          if (fail) setTimeout(() => fail(e));
+          return Promise.reject(e);
+        };
+      },
+    };
+    for (const [browserWhich, stub] of Object.entries(noOgg)) {
+      await step(`a browser that ${browserWhich}: the music starts at the first touch from its MP3`, async () => {
+        const [c, g] = await fresh(PHONE, stub);
+        await g.open(url2);
+        await g.startScreen();
+        assert.strictEqual((await g.hook('audio')).state, 'none', 'no sound before the first touch');
+        await g.tapObject('StartGamePanel:bg/StartBtn');
+        await g.page.waitForFunction(() => window.pinpoint.audio().playing > 0, { timeout: 5000 });
+        const audio = await g.hook('audio');
+        assert.strictEqual(audio.state, 'running');
+        assert(audio.files.some((f) => f.endsWith('/music.mp3')), `the music from its MP3: ${audio.files}`);
+        assert(!g.lines.some((l) => l.includes('cannot be played')), g.lines.join('\n'));
+        await c.close();
+      });
+    }
 
     await step('a missing picture: a clear line, and the game goes on', async () => {
       server.missing = '/data/Resources/Texture/ui/logo.png';

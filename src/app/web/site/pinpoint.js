@@ -17,8 +17,10 @@
     state: () => (game ? JSON.parse(game.UTF8ToString(game._pp_web_state())) : null),
     recordSteps() { this.stepTimes = []; },
     dump(target) { return game ? JSON.parse(game.UTF8ToString(game._pp_web_dump(text(target)))) : null; },
-    // The sound: the audio context's state ('none' before the first touch) and the clips playing.
-    audio: () => ({ state: webAudio.context ? webAudio.context.state : 'none', playing: [...webAudio.playing.keys()].length }),
+    // The sound: the audio context's state ('none' before the first touch), the clips playing and
+    // the files they were decoded from.
+    audio: () => ({ state: webAudio.context ? webAudio.context.state : 'none', playing: [...webAudio.playing.keys()].length,
+      files: [...webAudio.playing.values()].map((p) => p.url) }),
     picturePoint: (x, y) => (game ? JSON.parse(game.UTF8ToString(game._pp_web_picture_point(x, y))) : null),
     // The texts of the last frame drawn, in pixels: each one's rectangle, size, and the block its lines take.
     texts: () => (last ? textsOf(last.numbers) : []),
@@ -205,9 +207,12 @@
   };
 
   // ---- Sound. Browsers let a page start sound only from a touch: until the first one the
-  // looping clips asked for (the music) wait, and short ones are let go.
+  // looping clips asked for (the music) wait, and short ones are let go. The game names its Ogg
+  // Vorbis clips; each has an MP3 beside it for the browsers that do not decode Vorbis (Safari on
+  // iOS): taken when the browser says it cannot play Ogg, or when decoding the Ogg fails.
   const webAudio = {
     context: null, buffers: new Map(), playing: new Map(), wanted: new Map(), failed: new Set(),
+    ogg: document.createElement('audio').canPlayType('audio/ogg; codecs=vorbis') !== '',
     start() {
       if (this.context) { if (this.context.state === 'suspended') this.context.resume(); return; }
       const Context = window.AudioContext || window.webkitAudioContext;
@@ -215,17 +220,31 @@
       this.context = new Context();
       for (const [source, w] of this.wanted) this.begin(source, w);
     },
+    // The clip's decoded sound and the file it came from.
     buffer(url) {
       let b = this.buffers.get(url);
       if (!b) {
-        b = fetch(url).then((r) => { if (!r.ok) throw new Error('HTTP ' + r.status); return r.arrayBuffer(); })
-          .then((data) => this.context.decodeAudioData(data));
+        const mp3 = /\.ogg$/i.test(url) ? url.replace(/\.ogg$/i, '.mp3') : null;
+        b = mp3 && !this.ogg ? this.decode(mp3) : this.decode(url).catch((e) => { if (!mp3 || !e.undecodable) throw e; return this.decode(mp3); });
         this.buffers.set(url, b);
       }
       return b;
     },
+    decode(url) {
+      return fetch(url).then((r) => { if (!r.ok) throw new Error('HTTP ' + r.status); return r.arrayBuffer(); })
+        // the callback form: older Safari's decodeAudioData returns no promise
+        .then((data) => new Promise((ok, fail) => {
+          const decoding = this.context.decodeAudioData(data, ok, (e) => {
+            const error = new Error((e && e.message) || 'the browser cannot decode it');
+            error.undecodable = true;
+            fail(error);
+          });
+          if (decoding && decoding.catch) decoding.catch(() => {});  // told through the callback
+        }))
+        .then((buffer) => ({ buffer, url }));
+    },
     begin(source, w) {
-      this.buffer(w.url).then((buffer) => {
+      this.buffer(w.url).then(({ buffer, url }) => {
         if (this.wanted.get(source) !== w) return;
         const node = this.context.createBufferSource(), gain = this.context.createGain();
         node.buffer = buffer;
@@ -234,7 +253,7 @@
         node.connect(gain).connect(this.context.destination);
         node.onended = () => { if (this.playing.get(source)?.node === node) { this.playing.delete(source); if (!w.loop) this.wanted.delete(source); } };
         node.start();
-        this.playing.set(source, { node, gain });
+        this.playing.set(source, { node, gain, url });
       }).catch((e) => {
         if (!this.failed.has(w.url)) { this.failed.add(w.url); console.warn(`Pinpoint: the sound ${w.url} cannot be played (${e.message}); the game goes on without it`); }
       });
