@@ -31,10 +31,10 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path, ErrorReport
     started_ = true;
 }
 
+// The store opens with the clock lent, then keeps it.
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path, ErrorReport report, std::unique_ptr<sqlite::StoreClock> clock)
-    : path_(std::move(path)), report_(std::move(report)), ownClock_(std::move(clock)), clock_(ownClock_.get()) {
-    if (!Connect()) Failed();
-    started_ = true;
+    : SqliteSettingsStore(std::move(path), std::move(report), clock.get()) {
+    if (clock) ownClock_ = std::move(clock);  // none: the steady clock it made stays
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
