@@ -213,13 +213,14 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(const std::string& path) {
     fs::path file = Locate(path, PictureExtensions(), &folder);
     if (file.empty() || !images_) return nullptr;
     if (!WithinLimit(file, platform::limits::kPicture)) return nullptr;
-    if (const platform::PictureCheck check = images_->Check(file.string()); !check.header) {
+    const platform::PictureCheck check = images_->Check(file.string());
+    if (!check.header) {
         ReportOnce(file.string(), check.problem + "; not shown");
         return nullptr;
     }
-    auto size = images_->ReadSize(file.string());
-    if (!size) return nullptr;
-    auto sprite = std::make_shared<const Sprite>(Sprite{path, file.string(), size->first, size->second, RenditionsOf(folder, file, size->first)});
+    // The size is the checked header's: the file is not opened a second time for it.
+    const int width = check.header->width, height = check.header->height;
+    auto sprite = std::make_shared<const Sprite>(Sprite{path, file.string(), width, height, RenditionsOf(folder, file, width)});
     sprites_[path] = sprite;  // kept only while something shows it
     return sprite;
 }

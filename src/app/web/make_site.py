@@ -14,7 +14,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 PAGE = ["index.html", "pinpoint.js", "manifest.webmanifest", "icon.svg"]
-GAME = ["pinpoint_web.js", "pinpoint_web.wasm", "pinpoint_web.data"]
+GAME = ["pinpoint_web.js", "pinpoint_web.wasm"]
 FETCHED = {".png", ".ogg", ".mp3"}  # the rest of the content is in the game's file system
 
 

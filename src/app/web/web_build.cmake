@@ -59,7 +59,9 @@ add_executable(pinpoint "${src}/app/web/driver_main.cpp" "${src}/app/web/no_driv
 target_link_libraries(pinpoint PRIVATE ${web_libraries})
 target_link_options(pinpoint PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
 
-# The page's game. Its file system: the content's texts whole, each picture only as its header.
+# The page's game. Its file system: the content's texts whole, each picture only as its header,
+# inside the wasm itself: one download that compiles as it arrives, and no second file the
+# runtime must wait for before the first frame.
 set(web_fs "${CMAKE_BINARY_DIR}/fs")
 add_custom_target(web_fs
   COMMAND python3 "${src}/app/web/stage_data.py" "${PINPOINT_DATA_DIR}" "${web_fs}/data"
@@ -68,7 +70,7 @@ add_executable(pinpoint_web "${src}/app/web/web_shell.cpp" "${src}/app/web/web_l
 add_dependencies(pinpoint_web web_fs)
 target_link_libraries(pinpoint_web PRIVATE ${web_libraries})
 target_link_options(pinpoint_web PRIVATE
-  "--preload-file=${web_fs}/data@/data"
+  "--embed-file=${web_fs}/data@/data"
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=Pinpoint
   -sEXPORTED_FUNCTIONS=_malloc,_free,_pp_web_start,_pp_web_touch,_pp_web_key,_pp_web_mouse_pinch,_pp_web_redraw,_pp_web_step,_pp_web_state,_pp_web_dump,_pp_web_picture_point
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8

@@ -11,6 +11,15 @@
   const forceRedraw = params.has('forceRedraw');
   let game = null;  // the wasm module once it runs
 
+  // The game's code (its file system inside) is asked for at once, while the page is still read,
+  // and compiles as it arrives.
+  const compiled = (WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(fetch('pinpoint_web.wasm')).catch(() => null) : Promise.resolve(null))
+    .then((m) => m || fetch('pinpoint_web.wasm').then((r) => {
+      if (!r.ok) throw new Error(`${r.url} answered ${r.status}`);
+      return r.arrayBuffer();
+    }).then((b) => WebAssembly.compile(b)));
+
   const hook = window.pinpoint = {
     ready: false, ended: false, notices: [], drawnFrames: 0, firstFrameAt: 0, firstWholeFrameAt: 0,
     stepTimes: null,  // main-thread ms of each step while recording
@@ -415,7 +424,14 @@
     screenHeight = canvas.height = Math.round(h * dpr);
     layout();
     performance.mark('pinpoint-script');
-    window.Pinpoint({ canvas2d, webAudio, notice, share, print: (t) => console.log(t), printErr: (t) => console.warn(t) }).then((m) => {
+    window.Pinpoint({
+      canvas2d, webAudio, notice, share, print: (t) => console.log(t), printErr: (t) => console.warn(t),
+      instantiateWasm(imports, done) {
+        compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+          .catch((e) => notice('The game could not start: ' + e));
+        return {};
+      },
+    }).then((m) => {
       game = m;
       performance.mark('pinpoint-runtime');
       const seed = (Math.random() * 4294967296) >>> 0;
