@@ -425,7 +425,8 @@ async function main() {
         await g.startScreen();
         assert.strictEqual((await g.hook('audio')).state, 'none', 'no sound before the first touch');
         await g.tapObject('StartGamePanel:bg/StartBtn');
-        await g.page.waitForFunction(() => window.pinpoint.audio().playing > 0, { timeout: 5000 });
+        // The tap's click may start before the music: wait for the music itself.
+        await g.page.waitForFunction(() => window.pinpoint.audio().files.some((f) => /\/music\.(ogg|mp3)$/.test(f)), { timeout: 5000 });
         const audio = await g.hook('audio');
         assert.strictEqual(audio.state, 'running');
         assert(audio.files.some((f) => f.endsWith('/music.mp3')), `the music from its MP3: ${audio.files}`);

@@ -61,7 +61,8 @@ target_link_options(pinpoint PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sENV
 
 # The page's game. Its file system: the content's texts whole, each picture only as its header,
 # inside the wasm itself: one download that compiles as it arrives, and no second file the
-# runtime must wait for before the first frame.
+# runtime must wait for before the first frame. The file system itself runs in the wasm too
+# (WASMFS): the hundreds of lookups, opens and reads of a start never cross into JavaScript.
 set(web_fs "${CMAKE_BINARY_DIR}/fs")
 add_custom_target(web_fs
   COMMAND python3 "${src}/app/web/stage_data.py" "${PINPOINT_DATA_DIR}" "${web_fs}/data"
@@ -74,7 +75,7 @@ target_link_options(pinpoint_web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=Pinpoint
   -sEXPORTED_FUNCTIONS=_malloc,_free,_pp_web_start,_pp_web_touch,_pp_web_key,_pp_web_mouse_pinch,_pp_web_redraw,_pp_web_step,_pp_web_state,_pp_web_dump,_pp_web_picture_point
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
-  -sINVOKE_RUN=0 -sFILESYSTEM=1)
+  -sINVOKE_RUN=0 -sFILESYSTEM=1 -sWASMFS=1)
 
 if(PINPOINT_TESTS)
   enable_testing()

@@ -19,6 +19,9 @@
       if (!r.ok) throw new Error(`${r.url} answered ${r.status}`);
       return r.arrayBuffer();
     }).then((b) => WebAssembly.compile(b)));
+  // The game reads its save in its first frame: asked for now, the browser loads its storage while
+  // the code compiles. A refusal (private browsing) the game tells the player itself.
+  try { void window.localStorage.length; } catch (e) { /* told by the game */ }
 
   const hook = window.pinpoint = {
     ready: false, ended: false, notices: [], drawnFrames: 0, firstFrameAt: 0, firstWholeFrameAt: 0,
