@@ -3,7 +3,8 @@ headless Chromium by bench/web/web_bench.js (puppeteer-core, installed by npm in
 
   bytes before the first frame  the brotli-compressed files the page fetched before its first
                                 whole frame (the splash drawn) at 1080x1920, fresh profile
-  code                          the wasm and the JavaScript, brotli; the whole site beside it
+  code                          the wasm (with the game's file system inside) and the JavaScript,
+                                brotli; the whole site beside it
   start-up                      navigation to the first drawn frame, warm cache, against a bare
                                 emscripten page drawing one canvas frame (bench/web/bare_web.cpp)
   pinch and drag                main-thread time of each frame step at 1080x1920 (the page's timer)
