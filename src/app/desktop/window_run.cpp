@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 
+#include "app/desktop/after_whole_frame.h"
 #include "app/desktop/desktop_loop.h"
 #include "app/desktop/deferred_audio.h"
 #include "app/desktop/desktop_window.h"
@@ -116,7 +117,7 @@ int RunWindow(const CommandLine& c, const ShellHooks& hooks) {
     }
     try {
         DesktopWindow window(hooks.title.empty() ? "Pinpoint" : hooks.title, c.width, c.height, c.fullscreen);
-        // Outlives the session, whose sources it plays; opened after the first frame.
+        // Outlives the session, whose sources it plays; opened once the splash is whole (below).
         DeferredAudio audio([] { return std::make_unique<platform::SdlAudioDevice>(); });
         SessionOptions options = WindowSessionOptions(c, shipped, save, audio);
         if (hooks.options) hooks.options(options);
@@ -129,11 +130,12 @@ int RunWindow(const CommandLine& c, const ShellHooks& hooks) {
         // are left out, and their arrival has the loop draw the picture again, with them.
         RedrawRequests redraw;
         platform::SdlRenderer drawer(window.renderer(), platform::LateLibrariesLoaded);
+        // Sound once the splash has its texts.
+        AfterWholeFrame sound(drawer, platform::LateLibrariesLoaded, [&audio] { audio.Open(); });
         if (c.reportFirstFrame) ArmFirstFrameReport();
-        // Sound, and the text and picture libraries, once the player sees the splash: they cost the
-        // first frame milliseconds, and it shows without them (its picture is a PNG).
-        FirstFrameReporter renderer(drawer, [&audio, ask = redraw.Asker()] {
-            audio.Open();
+        // The text and picture libraries once the player sees the splash: they cost the first
+        // frame milliseconds, and it shows without them (its picture is a PNG).
+        FirstFrameReporter renderer(sound, [ask = redraw.Asker()] {
             platform::StartLoadingLateLibraries();
             platform::WhenLateLibrariesLoaded(ask);
         });
