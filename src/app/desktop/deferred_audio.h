@@ -1,7 +1,7 @@
 #pragma once
-// The window's sound, opened once the first frame is on screen: finding and opening an audio
-// device takes a tenth of a second (longer when there is none), which the player would otherwise
-// wait for before seeing anything. Until the device opens, the sources' requests are kept:
+// The window's sound, opened once the splash is on screen with its texts: finding and opening an
+// audio device takes a tenth of a second (longer when there is none), which the player would
+// otherwise wait for before seeing anything. Until the device opens, the sources' requests are kept:
 // looping clips (the music) start when it opens, with the volume they have by then; a one-off
 // sound asked for before is dropped, as it would come late.
 #include <functional>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/desktop/loop_clock.h"
+#include "app/desktop/redraw_request.h"
 #include "app/session.h"
 #include "engine/render/draw_list_builder.h"
 
@@ -32,7 +33,7 @@ void DesktopLoop::TakeEvents() {
         if (event.type == SDL_QUIT) closed_ = true;
         if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window);
         if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.DeviceLost();
-        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) redraw_ = true;
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET || IsRedrawRequest(event)) redraw_ = true;
         platform::InputBatch batch = input_.Map(event);
         for (auto& t : batch.touches) touches_.Add(t);
         for (auto& k : batch.keys) in.Queue(k);

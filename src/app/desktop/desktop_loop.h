@@ -55,7 +55,7 @@ private:
     TouchFramer touches_;
     FrameTiming timing_;
     platform::DrawList shown_;  // what the window shows
-    bool redraw_ = true;        // the window lost its picture (shown, exposed, resized)
+    bool redraw_ = true;        // the window lost its picture (shown, exposed, resized) or asked for it (redraw_request.h)
     bool hidden_ = false;       // minimised: nothing to draw on
     bool closed_ = false;
     LoopStats stats_;

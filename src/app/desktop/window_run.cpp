@@ -6,9 +6,11 @@
 #include <optional>
 #include <random>
 
+#include "app/desktop/after_whole_frame.h"
 #include "app/desktop/desktop_loop.h"
 #include "app/desktop/deferred_audio.h"
 #include "app/desktop/desktop_window.h"
+#include "app/desktop/redraw_request.h"
 #include "probes/frame_cpu_clock.h"
 #include "probes/first_frame_report.h"
 #include "app/desktop/loop_clock.h"
@@ -115,7 +117,7 @@ int RunWindow(const CommandLine& c, const ShellHooks& hooks) {
     }
     try {
         DesktopWindow window(hooks.title.empty() ? "Pinpoint" : hooks.title, c.width, c.height, c.fullscreen);
-        // Outlives the session, whose sources it plays; opened after the first frame.
+        // Outlives the session, whose sources it plays; opened once the splash is whole (below).
         DeferredAudio audio([] { return std::make_unique<platform::SdlAudioDevice>(); });
         SessionOptions options = WindowSessionOptions(c, shipped, save, audio);
         if (hooks.options) hooks.options(options);
@@ -124,13 +126,18 @@ int RunWindow(const CommandLine& c, const ShellHooks& hooks) {
         session.host().SetSharing([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
         session.Start();
         if (hooks.started) hooks.started(session);
-        platform::SdlRenderer drawer(window.renderer());
+        // The window's frames do not wait for the text libraries: until they are open the texts
+        // are left out, and their arrival has the loop draw the picture again, with them.
+        RedrawRequests redraw;
+        platform::SdlRenderer drawer(window.renderer(), platform::LateLibrariesLoaded);
+        // Sound once the splash has its texts.
+        AfterWholeFrame sound(drawer, platform::LateLibrariesLoaded, [&audio] { audio.Open(); });
         if (c.reportFirstFrame) ArmFirstFrameReport();
-        // Sound, and the text and picture libraries, once the player sees the splash: they cost the
-        // first frame milliseconds and it needs none of them (its picture is a PNG).
-        FirstFrameReporter renderer(drawer, [&audio] {
-            audio.Open();
+        // The text and picture libraries once the player sees the splash: they cost the first
+        // frame milliseconds, and it shows without them (its picture is a PNG).
+        FirstFrameReporter renderer(sound, [ask = redraw.Asker()] {
             platform::StartLoadingLateLibraries();
+            platform::WhenLateLibrariesLoaded(ask);
         });
         if (c.exitAfter > 0) SDL_AddTimer(Uint32(c.exitAfter * 1000), PushQuit, nullptr);
         SdlLoopClock wallClock;

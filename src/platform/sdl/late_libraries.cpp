@@ -1,7 +1,9 @@
 #include "platform/sdl/late_libraries.h"
 
+#include <atomic>
 #include <future>
 #include <mutex>
+#include <vector>
 
 #include "platform/picture_file_check.h"
 #include "platform/sdl/shared_library.h"
@@ -43,12 +45,35 @@ Loaded Load() {
     return l;
 }
 
-std::once_flag started;
-std::shared_future<Loaded> pending;
+Loaded loaded;                   // written once, by the loading thread
+std::atomic<bool> ready = false;  // `loaded` is complete
+std::mutex arrivalMutex;         // guards `arrivals` and the setting of `ready`
+std::vector<std::function<void()>> arrivals;
 
+void LoadAndTell() {
+    loaded = Load();
+    std::vector<std::function<void()>> tell;
+    {
+        std::lock_guard lock(arrivalMutex);
+        ready = true;
+        tell.swap(arrivals);
+    }
+    for (auto& f : tell) f();
+}
+
+std::once_flag started;
+// Last, so that at exit it is destroyed first: its destructor waits for a loading still under
+// way, which uses the others.
+std::shared_future<void> pending;
+
+// Without waiting once they are open, so that those told of their arrival can use them on the
+// loading thread, whose task has not ended yet.
 const Loaded& Wait() {
-    StartLoadingLateLibraries();
-    return pending.get();
+    if (!ready) {
+        StartLoadingLateLibraries();
+        pending.wait();
+    }
+    return loaded;
 }
 
 template <class T> const T* Checked(bool ok, const T& table, const std::string& error) {
@@ -60,7 +85,20 @@ template <class T> const T* Checked(bool ok, const T& table, const std::string& 
 }  // namespace
 
 void StartLoadingLateLibraries() {
-    std::call_once(started, [] { pending = std::async(std::launch::async, Load).share(); });
+    std::call_once(started, [] { pending = std::async(std::launch::async, LoadAndTell).share(); });
+}
+
+bool LateLibrariesLoaded() { return ready; }
+
+void WhenLateLibrariesLoaded(std::function<void()> f) {
+    {
+        std::lock_guard lock(arrivalMutex);
+        if (!ready) {
+            arrivals.push_back(std::move(f));
+            return;
+        }
+    }
+    f();
 }
 
 const ImageLibrary* Images() {

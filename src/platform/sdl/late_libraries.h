@@ -4,9 +4,11 @@
 // libraries, which linked would cost every start milliseconds before the game's first line runs,
 // and the splash needs none of them (PNGs are read by libpng, png_rows.h). The window starts
 // opening them on a thread of their own once its first frame is up; whoever needs one first
-// waits for them (or opens them then).
+// waits for them (or opens them then), except the window's texts, which are left out until they
+// are open and drawn when they arrive.
 #include <fontconfig/fontconfig.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/sdl/sdl_includes.h"
@@ -49,6 +51,11 @@ struct FontconfigLibrary {
 
 // Starts opening them on a thread of their own, once.
 void StartLoadingLateLibraries();
+// Whether they are open (or failed to open) already, so that asking for one does not wait.
+bool LateLibrariesLoaded();
+// Runs `loaded` once they are: at once on this thread when they are already, else on the loading
+// thread as soon as they are. Does not start the loading.
+void WhenLateLibrariesLoaded(std::function<void()> loaded);
 
 // Each waits for the loading (starting it if nobody has). Null when the library cannot be opened,
 // with SDL_GetError saying why.

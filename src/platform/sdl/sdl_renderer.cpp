@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/log.h"
 #include "platform/sdl/axis_aligned_quad.h"
@@ -17,7 +18,7 @@ static Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(std::isnan(v
 static SDL_Color ToColor(const Rgba& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 static float Distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::function<bool()> textsReady) : renderer_(renderer), textsReady_(std::move(textsReady)) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -290,6 +291,8 @@ const CachedTexture* SdlRenderer::TextTexture(const DrawItem& item, int pixelSiz
 
 void SdlRenderer::DrawText(const DrawItem& item, int screenHeight) {
     if (item.text.empty() || item.width <= 0 || item.height <= 0) return;
+    // Once the fonts are found the libraries are open: only the first texts ask.
+    if (!fonts_ && textsReady_ && !textsReady_()) return;
     const auto& c = item.corners;
     // Layout units to screen pixels along the rectangle's own width; the font follows.
     const float scale = Distance(c[0], c[1]) / item.width;

@@ -2,6 +2,7 @@
 // Draws the engine's DrawList with an SDL_Renderer: quads as two textured (or plain) triangles
 // through their four corners, texts rendered with the game's fonts into textures drawn the same
 // way, clips as clip rectangles. The game's screen is letterboxed into the renderer's output.
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,7 +26,11 @@ public:
 
     // `renderer` stays the caller's; destroy this object before it. Do not give it a logical size:
     // the letterbox is done here (see Box()).
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // `textsReady`, when given, says whether the text libraries are open: until it does, frames
+    // leave their texts out rather than wait for them (the window's first frames, which the
+    // player should see at once). Without it a text waits for them, so that every frame is whole
+    // (the script driver's screenshots).
+    explicit SdlRenderer(SDL_Renderer* renderer, std::function<bool()> textsReady = {});
     ~SdlRenderer() override;
 
     // Clears, draws every item in order and presents.
@@ -61,6 +66,7 @@ private:
     Letterbox box_;
     SDL_Rect viewport_{};  // the game's screen in the output
     SDL_Rect view_{};      // what the current clip lets show, in viewport pixels
+    std::function<bool()> textsReady_;
     std::unique_ptr<FontSet> fonts_;  // opened on the first text
     std::unique_ptr<TextRasterizer> rasterizer_;
     TextureCache images_{kKeepFrames, kLargeBytes};

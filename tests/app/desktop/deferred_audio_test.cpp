@@ -1,4 +1,4 @@
-// The window's sound waits for the first frame: what the sources asked for until the device
+// The window's sound waits for the splash: what the sources asked for until the device
 // opens, through the real mixer on SDL's dummy audio driver.
 #include "app/desktop/deferred_audio.h"
 

@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
 #include "app/desktop/loop_clock.h"
+#include "app/desktop/redraw_request.h"
 #include "engine/game_object.h"
 #include "engine/probe_components.h"
 #include "engine/widgets/audio_source.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_surface_pixels.h"
 #include "platform/sdl/sdl_test_support.h"
 #include "support/content_folder.h"
 
@@ -60,6 +67,30 @@ struct CountingRenderer : platform::OffscreenRenderer {
     }
 };
 
+// The window's renderer drawing into a picture in memory, its texts left out until the test says
+// that their libraries are open.
+class HeldTextsRenderer : public platform::Renderer {
+public:
+    HeldTextsRenderer()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+          sdl_(SDL_CreateSoftwareRenderer(surface_)),
+          drawer_(std::make_unique<platform::SdlRenderer>(sdl_, [this] { return textsOpen.load(); })) {}
+    ~HeldTextsRenderer() override {
+        drawer_.reset();  // its textures belong to the SDL renderer
+        SDL_DestroyRenderer(sdl_);
+        SDL_FreeSurface(surface_);
+    }
+    void Render(const platform::DrawList& list) override { drawer_->Render(list); }
+    platform::Pixels Pixels() const { return platform::SurfacePixels(surface_).value(); }
+
+    std::atomic<bool> textsOpen = false;
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* sdl_;
+    std::unique_ptr<platform::SdlRenderer> drawer_;
+};
+
 class Loop : public testing::Test {
 protected:
     void SetUp() override {
@@ -76,7 +107,8 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
-    void Open(const std::string& more = "", app::LoopOptions options = {}) {
+    // Drawn by `drawer`, else by `renderer`.
+    void Open(const std::string& more = "", app::LoopOptions options = {}, platform::Renderer* drawer = nullptr) {
         loop.reset();
         session.reset();
         folder.Write("Scenes/Main.json", Scene(more));
@@ -89,7 +121,8 @@ protected:
         session = folder.Open(o);
         session->Start();
         Journal().clear();
-        loop = std::make_unique<app::DesktopLoop>(*session, renderer, platform::WindowView{kWidth, kHeight, kWidth, kHeight}, clock, options);
+        loop = std::make_unique<app::DesktopLoop>(*session, drawer ? *drawer : renderer, platform::WindowView{kWidth, kHeight, kWidth, kHeight},
+                                                  clock, options);
     }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) ASSERT_TRUE(loop->Step());
@@ -288,6 +321,42 @@ TEST_F(Loop, ALostDeviceHasItsPicturesMadeAgainAndTheFrameDrawn) {
     EXPECT_EQ(loop->stats().renders, renders + 1) << "drawn again, though nothing changed";
     EXPECT_EQ(renderer.CachedPictures(), std::vector<std::string>{dot}) << "the picture made again for that frame";
     EXPECT_EQ(StepsUntilIdle(), 1);
+}
+
+TEST_F(Loop, TextsWhoseLibrariesAreNotOpenAreLeftOutOfTheFirstFrameAndDrawnAsSoonAsTheyArrive) {
+    HeldTextsRenderer held;
+    app::RedrawRequests redraw;
+    Open("", {}, &held);
+    EXPECT_EQ(StepsUntilIdle(), 2) << "the first frame is presented, then the loop rests";
+    const engine::Vec2 title = session->ScreenCentre(*engine().scene().FindByPath("/Canvas/Title"));
+    const int x0 = int(title.x) - 150, y0 = int(title.y) - 30, x1 = int(title.x) + 150, y1 = int(title.y) + 30;
+    const platform::Pixels first = held.Pixels();
+    const sdltest::Rgba8 background = sdltest::At(first, 2, 2);
+    EXPECT_TRUE(sdltest::Near(sdltest::At(first, kWidth / 2, kHeight / 2), {0xc8, 0x55, 0x3d, 0xff})) << "the button was drawn";
+    EXPECT_EQ(sdltest::CountInk(first, background, x0, y0, x1, y1).inside, 0) << "the title was not";
+
+    // They arrive on a thread of their own, while the loop rests.
+    std::thread([&held, ask = redraw.Asker()] {
+        held.textsOpen = true;
+        ask();
+    }).join();
+    const long renders = loop->stats().renders;
+    Steps(1);
+    EXPECT_EQ(loop->stats().renders, renders + 1) << "woken and drawn again, though the game's picture is the same";
+    EXPECT_GT(sdltest::CountInk(held.Pixels(), background, x0, y0, x1, y1).inside, 20) << "with the title";
+    EXPECT_EQ(StepsUntilIdle(), 1);
+}
+
+TEST_F(Loop, ARedrawAskedForOnceTheWindowsRequestsAreGoneWakesNothing) {
+    Open();
+    EXPECT_EQ(StepsUntilIdle(), 2);
+    std::function<void()> ask = app::RedrawRequests().Asker();
+    ask();
+    EXPECT_FALSE(SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT));
+    const long renders = loop->stats().renders;
+    Steps(3);
+    EXPECT_EQ(loop->stats().renders, renders);
+    EXPECT_EQ(loop->stats().waits, 4);
 }
 
 TEST_F(Loop, AMinimisedWindowIsNotDrawnUntilRestored) {
