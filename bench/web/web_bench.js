@@ -96,6 +96,9 @@ async function startup(browser, url) {
     await ready(page);
     const [g, w] = await page.evaluate(() => [window.pinpoint.firstFrameAt, window.pinpoint.firstWholeFrameAt]);
     if (i > 0) { runs.bare.push(b); runs.game.push(g); runs.gameWhole.push(w); }
+    // Warm means the offline copy is whole too: the first visit's worker has kept every file
+    // before anything is timed (its keeping would otherwise run beside the next loads).
+    else await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   }
   await context.close();
   return runs;
