@@ -12,10 +12,7 @@ using Keys = std::array<const char*, 3>;
 const Keys kMaxima = {PersonData::maxJsonId, PersonData::maxStageId, PersonData::maxSectionId};
 const Keys kCursor = {PersonData::CurrentJsonId, PersonData::CurrentStageId, PersonData::CurrentSectionId};
 
-const int* IntAt(const platform::StoredValues& values, const char* key) {
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<int>(&it->second);
-}
+const int* IntAt(const platform::StoredValues& values, const char* key) { return platform::ValueAt<int>(values, key); }
 
 bool HasAll(const platform::StoredValues& values, const Keys& keys) {
     for (const char* key : keys)

@@ -11,6 +11,12 @@ namespace platform {
 using StoredValue = std::variant<int, std::string>;
 using StoredValues = std::map<std::string, StoredValue>;
 
+// The value under `key` when it is there and of type T (int or std::string), else null.
+template <class T> const T* ValueAt(const StoredValues& values, const std::string& key) {
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
 // What the game tells the player about their saved progress, each at most once in a run.
 enum class SaveNotice {
     NotKept,     // what is played now cannot be saved (a read-only or unusable save)

@@ -40,15 +40,13 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path, ErrorReport
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
 int SqliteSettingsStore::GetInt(const std::string& key) const {
-    auto it = values_.find(key);
-    const int* number = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
-    return number ? *number : 0;
+    const int* v = ValueAt<int>(values_, key);
+    return v ? *v : 0;
 }
 
 std::string SqliteSettingsStore::GetString(const std::string& key) const {
-    auto it = values_.find(key);
-    const std::string* text = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
-    return text ? *text : std::string();
+    const std::string* v = ValueAt<std::string>(values_, key);
+    return v ? *v : std::string();
 }
 
 bool SqliteSettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }

@@ -48,14 +48,12 @@ void SnapshotSettingsStore::GiveUp(const std::string& why) {
 }
 
 int SnapshotSettingsStore::GetInt(const std::string& key) const {
-    auto it = values_.find(key);
-    const int* v = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+    const int* v = ValueAt<int>(values_, key);
     return v ? *v : 0;
 }
 
 std::string SnapshotSettingsStore::GetString(const std::string& key) const {
-    auto it = values_.find(key);
-    const std::string* v = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    const std::string* v = ValueAt<std::string>(values_, key);
     return v ? *v : std::string();
 }
 
