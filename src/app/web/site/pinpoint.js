@@ -12,13 +12,15 @@
   let game = null;  // the wasm module once it runs
 
   // The game's code (its file system inside) is asked for at once, while the page is still read,
-  // and compiles as it arrives.
-  const compiled = (WebAssembly.compileStreaming
-    ? WebAssembly.compileStreaming(fetch('pinpoint_web.wasm')).catch(() => null) : Promise.resolve(null))
-    .then((m) => m || fetch('pinpoint_web.wasm').then((r) => {
+  // and compiles as it arrives; from the whole file where the server does not say it is wasm.
+  const compiled = compileGame();
+  function compileGame() {
+    const whole = () => fetch('pinpoint_web.wasm').then((r) => {
       if (!r.ok) throw new Error(`${r.url} answered ${r.status}`);
       return r.arrayBuffer();
-    }).then((b) => WebAssembly.compile(b)));
+    }).then((b) => WebAssembly.compile(b));
+    return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch('pinpoint_web.wasm')).catch(whole) : whole();
+  }
   // The game reads its save in its first frame: asked for now, the browser loads its storage while
   // the code compiles. A refusal (private browsing) the game tells the player itself.
   try { void window.localStorage.length; } catch (e) { /* told by the game */ }
