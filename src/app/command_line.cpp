@@ -109,7 +109,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::filesystem::path UserSaveFolder() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "pinpoint";
+    // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory rule says: it would
+    // put the save below whatever folder the game was started from.
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return std::filesystem::path(x) / "pinpoint";
     if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/pinpoint";
     return std::filesystem::current_path() / "pinpoint-save";
 }

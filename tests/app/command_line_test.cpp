@@ -28,8 +28,23 @@ TEST(CommandLine, TheWindowOptions) {
 TEST(CommandLine, ThePlayersSaveFolderIsPerUser) {
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string kept = old ? old : "";
-    setenv("XDG_DATA_HOME", "/home/someone/.data", 1);
-    EXPECT_EQ(app::UserSaveFolder(), std::filesystem::path("/home/someone/.data/pinpoint"));
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path byHome = home && *home ? std::filesystem::path(home) / ".local/share/pinpoint" : "";
+    struct Case {
+        const char* xdg;
+        std::filesystem::path expect;
+    } cases[] = {
+        {"/home/someone/.data", "/home/someone/.data/pinpoint"},
+        {"relative/data", byHome},  // not an absolute path: ignored
+        {"./data", byHome},
+        {"", byHome},
+    };
+    for (const Case& c : cases) {
+        setenv("XDG_DATA_HOME", c.xdg, 1);
+        if (!c.expect.empty()) {
+            EXPECT_EQ(app::UserSaveFolder(), c.expect) << "XDG_DATA_HOME=" << c.xdg;
+        }
+    }
     if (old) setenv("XDG_DATA_HOME", kept.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
 }
