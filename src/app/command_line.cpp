@@ -21,7 +21,10 @@ const char* Usage() {
            "  --system-language L       Chinese, ChineseSimplified, ChineseTraditional, English, Japanese, Russian, ...\n"
            "  --seed N                  seed of the random numbers\n"
            "  --debug-keys              the key D deletes every saved key\n"
-           "  --activity standin|none   with the desktop stand-in of the Java activity (default) or none\n"
+           "  --activity noads|standin|none\n"
+           "                            noads: no ads, the answer after a confirmation (the window's default);\n"
+           "                            standin: the stand-in of the phone's ad activity with placeholder ads\n"
+           "                            (the driver's default); none: no Java activity at all\n"
            "  --fullscreen              windowed game: full screen\n"
            "  --force-redraw            windowed game: draw every frame at 60 Hz, never rest while idle\n"
            "                            (also PINPOINT_FORCE_REDRAW=1)\n"
@@ -73,8 +76,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--debug-keys") c.debugKeys = true;
         else if (a == "--activity") {
             const std::string& v = value(i);
-            if (v != "standin" && v != "none") throw std::invalid_argument("--activity is standin or none, not \"" + v + "\"");
-            c.activity = v == "standin";
+            if (v == "standin") c.activity = CommandLine::Activity::Standin;
+            else if (v == "noads") c.activity = CommandLine::Activity::NoAds;
+            else if (v == "none") c.activity = CommandLine::Activity::None;
+            else throw std::invalid_argument("--activity is noads, standin or none, not \"" + v + "\"");
         } else if (a == "--fullscreen") c.fullscreen = true;
         else if (a == "--force-redraw") c.forceRedraw = true;
         else if (a == "--report-first-frame") c.reportFirstFrame = true;
@@ -106,6 +111,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                                     (std::filesystem::exists(*c.data, ec) ? "is not a folder" : "does not exist"));
     if (c.mode != CommandLine::Mode::Author && c.authorCheck) throw std::invalid_argument("--check goes with author DIR");
     return c;
+}
+
+ActivityChoice ChooseActivity(const CommandLine& c, CommandLine::Activity shellDefault) {
+    const CommandLine::Activity a = c.activity.value_or(shellDefault);
+    return {a != CommandLine::Activity::None, a != CommandLine::Activity::NoAds};
 }
 
 std::filesystem::path UserSaveFolder() {

@@ -25,6 +25,29 @@ TEST(CommandLine, TheWindowOptions) {
     EXPECT_NE(std::string(app::Usage()).find("--force-redraw"), std::string::npos);
 }
 
+// The window plays without ads unless the stand-in is asked for; the driver keeps the stand-in.
+TEST(CommandLine, TheActivityAskedForElseTheShellsOwn) {
+    using A = app::CommandLine::Activity;
+    struct Case {
+        std::vector<std::string> args;
+        A shellDefault;
+        bool activity, adNetwork;
+    };
+    const Case cases[] = {
+        {{}, A::NoAds, true, false},
+        {{}, A::Standin, true, true},
+        {{"--activity", "standin"}, A::NoAds, true, true},
+        {{"--activity", "noads"}, A::Standin, true, false},
+        {{"--activity", "none"}, A::NoAds, false, true},
+    };
+    for (const Case& c : cases) {
+        const app::ActivityChoice got = app::ChooseActivity(app::ParseCommandLine(c.args), c.shellDefault);
+        EXPECT_EQ(got.activity, c.activity) << c.args.size();
+        EXPECT_EQ(got.adNetwork, c.adNetwork) << c.args.size();
+    }
+    EXPECT_THROW(app::ParseCommandLine({"--activity", "ads"}), std::invalid_argument);
+}
+
 TEST(CommandLine, ThePlayersSaveFolderIsPerUser) {
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string kept = old ? old : "";
