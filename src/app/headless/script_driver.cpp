@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "app/session.h"
-#include "app/state_report.h"
+#include "app/loop/session.h"
+#include "app/headless/state_report.h"
 #include "engine/game_object.h"
 #include "engine/inspector.h"
 #include "engine/widgets/text.h"
