@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/headless/script_driver.h"
-#include "app/session.h"
-#include "app/state_report.h"
+#include "app/loop/session.h"
+#include "app/headless/state_report.h"
 #include "app/web/web_loop.h"
 #include "engine/load_context.h"
-#include "engine/log.h"
-#include "platform/desktop/desktop_host.h"
+#include "base/log.h"
+#include "platform/common/desktop_host.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage_place.h"
 #include "platform/web/web_audio_device.h"
