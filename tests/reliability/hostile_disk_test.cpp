@@ -163,6 +163,10 @@ private:
     bool mounted_ = false;
 };
 
+// On a small disk the write-ahead log, folded back into the file when a write fails for space and
+// kept short, leaves room for every save: the game saves to its last frame without a word. Where
+// files are only limited in size (no mounting here), the last frames that did not fit are told
+// once, and the last whole save is kept.
 TEST_F(HostileDisk, AFullDiskKeepsTheLastWholeSaveAndTellsItOnce) {
     SmallDisk disk(saveDir);
     ChildOptions options{.saveDir = saveDir, .saves = 60};
@@ -171,15 +175,18 @@ TEST_F(HostileDisk, AFullDiskKeepsTheLastWholeSaveAndTellsItOnce) {
 
     ChildReport full = Play(options);
     EXPECT_EQ(full.saved.size(), 60u) << "the game plays on";
-    ASSERT_EQ(full.log.size(), 1u) << ::testing::PrintToString(full.log);
-    EXPECT_TRUE(Contains(full.log[0], "could not save to \"" + database.string() + "\"")) << full.log[0];
-    EXPECT_TRUE(Contains(full.log[0], "progress is kept in memory")) << full.log[0];
-
     auto values = Open()->All();
     std::optional<Progress> stored = ProgressOf(values);
     ASSERT_TRUE(stored.has_value());
-    EXPECT_NE(std::find(full.saved.begin(), full.saved.end(), *stored), full.saved.end()) << ToString(stored);
-    EXPECT_NE(stored, full.saved.back()) << "the last frames did not fit";
+    if (disk.mounted()) {
+        EXPECT_TRUE(full.log.empty()) << ::testing::PrintToString(full.log);
+        EXPECT_EQ(stored, full.saved.back()) << "saving never stopped";
+    } else {
+        ASSERT_EQ(full.log.size(), 1u) << ::testing::PrintToString(full.log);
+        EXPECT_TRUE(Contains(full.log[0], "could not save to \"" + database.string() + "\"")) << full.log[0];
+        EXPECT_TRUE(Contains(full.log[0], "progress is kept in memory")) << full.log[0];
+        EXPECT_NE(std::find(full.saved.begin(), full.saved.end(), *stored), full.saved.end()) << ToString(stored);
+    }
     EXPECT_TRUE(OthersKept(values));
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 
@@ -190,6 +197,7 @@ TEST_F(HostileDisk, AFullDiskKeepsTheLastWholeSaveAndTellsItOnce) {
     EXPECT_TRUE(roomy.log.empty()) << ::testing::PrintToString(roomy.log);
     values = Open()->All();
     EXPECT_EQ(ProgressOf(values), roomy.saved.back());
+    EXPECT_TRUE(NotLower(ProgressOf(values), *stored));
     EXPECT_TRUE(OthersKept(values));
 }
 
