@@ -28,8 +28,9 @@ void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The furthest position of a Save, in play order.
+// The furthest position of a Save, and its cursor, in play order.
 std::array<int, 3> Furthest(const Progress& p) { return {p[3], p[4], p[5]}; }
+std::array<int, 3> Cursor(const Progress& p) { return {p[0], p[1], p[2]}; }
 
 ::testing::AssertionResult NotLower(const std::optional<Progress>& now, const Progress& before) {
     if (now && Furthest(*now) >= Furthest(before)) return ::testing::AssertionSuccess();
@@ -306,8 +307,8 @@ TEST_F(HostileDisk, AFullDiskFreedDuringPlayKeepsTheProgressOfBoth) {
 }
 
 // Two games on one save folder, the second started before the first played on: they take turns,
-// each saving one question at a time. Neither lowers what the other saved, and the one that finds
-// the save ahead of its own says so once.
+// each saving one question at a time. Neither lowers what the other saved nor sets its cursor
+// back, and the one that finds the save ahead of its own says so once.
 TEST_F(HostileDisk, TwoGamesOnOneFolderTakingTurnsNeverLowerTheSave) {
     ChildReport first = Play({.saveDir = saveDir, .saves = 5});
     ASSERT_EQ(first.saved.size(), 5u);
@@ -324,6 +325,7 @@ TEST_F(HostileDisk, TwoGamesOnOneFolderTakingTurnsNeverLowerTheSave) {
         std::optional<Progress> stored = StoredProgress();
         ASSERT_TRUE(NotLower(stored, high));
         ASSERT_TRUE(NotLower(stored, pipe.report().saved.back()));
+        ASSERT_GE(Cursor(*stored), Cursor(high)) << "the cursor is never set back: " << ToString(stored) << " after " << ToString(high);
         high = *stored;
     };
     for (int n = 0; n < 10; ++n) turn(turnA, pipeA);  // the second game waits, holding older progress
