@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "bench_scene.h"
 #include "platform/sqlite/sqlite_settings_store.h"
 

@@ -12,7 +12,7 @@
 #include "engine/engine.h"
 #include "engine/execution_order.h"
 #include "engine/widgets/audio_source.h"
-#include "platform/config/game_config.h"
+#include "content/config/game_config.h"
 
 UIGameManager* UIGameManager::_instance = nullptr;
 

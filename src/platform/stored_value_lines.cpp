@@ -1,6 +1,6 @@
 #include "platform/stored_value_lines.h"
 
-#include "engine/utf8_sequence.h"
+#include "base/utf8_sequence.h"
 
 namespace platform {
 

@@ -7,10 +7,9 @@
 
 #include "app/headless/driver_instruments.h"
 #include "app/headless/script_driver.h"
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "engine/load_context.h"
-#include "probes/first_frame_report.h"
-#include "platform/content_limits.h"
+#include "base/content_limits.h"
 
 namespace app {
 
@@ -52,14 +51,16 @@ int RunHeadless(const CommandLine& c, const ShellHooks& hooks) {
     if (c.seed) o.seed = *c.seed;
     o.systemLanguage = c.systemLanguage;
     o.debugKeys = c.debugKeys;
-    o.activity = c.activity;
+    // The driver keeps the stand-in, placeholder ads and all, so that its scripts see the ad calls.
+    const ActivityChoice activity = ChooseActivity(c, CommandLine::Activity::Standin);
+    o.activity = activity.activity;
+    o.adNetwork = activity.adNetwork;
     const std::filesystem::path saveDir = o.saveDir;  // the hooks may keep the store in memory instead
     if (hooks.options) hooks.options(o);
     int status = 0;
     {
-        if (c.reportFirstFrame) ArmFirstFrameReport();
         Session session(o);
-        std::unique_ptr<DriverInstruments> instruments = AttachInstruments(session);
+        std::unique_ptr<DriverInstruments> instruments = AttachInstruments(session, c.reportFirstFrame);
         try {
             session.Start();
             if (hooks.started) hooks.started(session);

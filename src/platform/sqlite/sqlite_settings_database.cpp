@@ -4,7 +4,7 @@
 #include <climits>
 #include <system_error>
 
-#include "engine/utf8_sequence.h"
+#include "base/utf8_sequence.h"
 #include "platform/stored_value_lines.h"
 
 namespace platform::sqlite {
