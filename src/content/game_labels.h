@@ -36,10 +36,21 @@ inline constexpr const char* kToastShareCopied = "toast_share_copied";
 inline constexpr const char* kShareSolved = "share_solved";
 inline constexpr const char* kShareGame = "share_game";
 
+// Labels that carry a number or a name: a stage entry's "Chapter {0}", a question entry's
+// "Question {0}", the stage intro's title ("{0}" the stage number, "{1}" the same with the
+// leading "0" of a case below the tenth: "日记.{1}"), a question's title "{0}. {1}" (its number
+// and name, also the log's), and the log's line of an answered question's answer.
+inline constexpr const char* kChapterNumber = "chapter_number";
+inline constexpr const char* kQuestionNumber = "question_number";
+inline constexpr const char* kIntroTitle = "intro_title";
+inline constexpr const char* kQuestionTitle = "question_title";
+inline constexpr const char* kLogAnswer = "log_answer";
+
 inline constexpr std::array kAll = {kBackToast,       kSaveNotKept,     kSaveFoundAhead,   kStandinBanner,
                                     kStandinRect,     kStandinInterstitial, kStandinVideo, kStandinCountdown,
                                     kStandinClose,    kToastUnlocked,   kToastVideoEarly,  kToastShareCopied,
                                     kShareSolved,     kShareGame,       kAnswerQuestion,   kAnswerYes,
-                                    kAnswerNo,        kWrongAnswer};
+                                    kAnswerNo,        kWrongAnswer,     kChapterNumber,    kQuestionNumber,
+                                    kIntroTitle,      kQuestionTitle,   kLogAnswer};
 
 }  // namespace labels

@@ -253,15 +253,21 @@ class Demo:
         j, s, q = section or self.p.cursor
         return self.p.cases[j - 1][s - 1][q - 1]["text"][self.table]
 
+    def label(self, key, *places):
+        """A label of the current language table with its places filled."""
+        text = table_text(self.table, key)
+        for n, place in enumerate(places):
+            text = text.replace("{%d}" % n, str(place))
+        return text
+
     def read_intro(self):
         j, s, _ = self.p.cursor
-        prefix = "日记." if self.code == "Cn" else "Diary."
-        self.text("StageStrart:ShowText/Title", "intro title", prefix + ("0" if j < 10 else "") + str(s))
+        self.text("StageStrart:ShowText/Title", "intro title", self.label("intro_title", s, ("0" if j < 10 else "") + str(s)))
         self.text("StageStrart:ShowText/Content", "intro stage name", self.texts()["stage"])
 
     def read_question(self):
         t = self.texts()
-        self.text("QuestionPanel:bg/ShowTextBG/TitleText", "question title", f"{self.p.cursor[2]}.{t['name']}")
+        self.text("QuestionPanel:bg/ShowTextBG/TitleText", "question title", self.label("question_title", self.p.cursor[2], t["name"]))
         self.text("QuestionPanel:bg/ShowTextBG/ShowText/Viewport/Content/QuestionText", "question text", t["question"])
 
     def read_hint_and_log(self):
@@ -275,8 +281,8 @@ class Demo:
         lines = []
         for i in range(1, q + 1):
             t = self.texts((j, s, i))
-            line = f"{i}:{t['name']} {t['question']}"
-            lines.append(line + f"\n（{t['answer']}）\n" if i < q else line)
+            line = self.label("question_title", i, t["name"]) + "\n" + t["question"]
+            lines.append(line + "\n" + self.label("log_answer", t["answer"]) + "\n" if i < q else line)
         self.dump("LogPanel:bg/ShowTextBG/Scroll View/Viewport/Content", "log texts", texts=lines)
         self.tap("LogPanel:bg/ShowTextBG/CloseBtn")
 
@@ -530,11 +536,17 @@ def language_runs(cases, shots, first_shot):
     return files
 
 
-def chinese_tip():
-    for line in (DATA / "Resources" / "Chinese.txt").read_text("utf-8").splitlines():
-        if line.startswith("game_tip="):
+def table_text(table, key):
+    """The text of `key` in the shipped language table named `table` (as the game names it)."""
+    name = table if table.endswith(".txt") else table + ".txt"
+    for line in (DATA / "Resources" / name).read_text("utf-8").splitlines():
+        if line.startswith(key + "="):
             return line.split("=", 1)[1]
-    sys.exit("Chinese.txt has no game_tip")
+    sys.exit(f"{name} has no {key}")
+
+
+def chinese_tip():
+    return table_text("Chinese", "game_tip")
 
 
 def main():
