@@ -46,11 +46,24 @@ inline constexpr const char* kIntroTitle = "intro_title";
 inline constexpr const char* kQuestionTitle = "question_title";
 inline constexpr const char* kLogAnswer = "log_answer";
 
+// The cards that mark a chapter solved and a case closed, their figures ("{0}" a count, and
+// "{1}" the questions there are), the case's label and the end card's line for each case ("{0}"
+// the case's label, then the figures in the same order).
+inline constexpr const char* kCardStageTitle = "card_stage_title";
+inline constexpr const char* kCardCaseTitle = "card_case_title";
+inline constexpr const char* kCardSolved = "card_solved";
+inline constexpr const char* kCardFirstTry = "card_first_try";
+inline constexpr const char* kCardShown = "card_shown";
+inline constexpr const char* kCaseNumber = "case_number";
+inline constexpr const char* kEndRecapLine = "end_recap_line";
+
 inline constexpr std::array kAll = {kBackToast,       kSaveNotKept,     kSaveFoundAhead,   kStandinBanner,
                                     kStandinRect,     kStandinInterstitial, kStandinVideo, kStandinCountdown,
                                     kStandinClose,    kToastUnlocked,   kToastVideoEarly,  kToastShareCopied,
                                     kShareSolved,     kShareGame,       kAnswerQuestion,   kAnswerYes,
                                     kAnswerNo,        kWrongAnswer,     kChapterNumber,    kQuestionNumber,
-                                    kIntroTitle,      kQuestionTitle,   kLogAnswer};
+                                    kIntroTitle,      kQuestionTitle,   kLogAnswer,        kCardStageTitle,
+                                    kCardCaseTitle,   kCardSolved,      kCardFirstTry,     kCardShown,
+                                    kCaseNumber,      kEndRecapLine};
 
 }  // namespace labels
