@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "platform/settings_store.h"
 #include "support/content_folder.h"
 
