@@ -28,7 +28,7 @@ void JsonMapper::Note(const char* expected, const nlohmann::json& found) {
         while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
         shown = shown.substr(0, cut) + "...";
     }
-    problems_.push_back(file_ + ": " + pointer + ": expected " + expected + ", found " + shown);
+    problems_.push_back({file_, pointer, std::string("expected ") + expected + ", found " + shown});
 }
 
 // Whole numbers of 32 bits only; 12.0 is a whole number, 12.5 is not.

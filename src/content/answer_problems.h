@@ -7,8 +7,4 @@
 
 #include "content/level_records.h"
 
-namespace app {
-
 std::vector<std::string> AnswerProblems(const SectionData& section);
-
-}  // namespace app

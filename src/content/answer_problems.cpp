@@ -1,6 +1,4 @@
-#include "content/check/answer_problems.h"
-
-namespace app {
+#include "content/answer_problems.h"
 
 namespace {
 constexpr int kHalfWidth = 300, kHalfHeight = 400;  // the clue picture is 600 x 800 units
@@ -14,5 +12,3 @@ std::vector<std::string> AnswerProblems(const SectionData& sec) {
     if (sec.answer_w <= 0 || sec.answer_h <= 0) problems.push_back("answer picture size answer_w x answer_h must be positive");
     return problems;
 }
-
-}  // namespace app
