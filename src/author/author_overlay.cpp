@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "author/overlay_shapes.h"
+#include "base/utf8.h"
 #include "content/check/answer_problems.h"
 #include "core/base_panel.h"
 #include "core/ui_game_manager.h"
@@ -32,9 +33,7 @@ constexpr float kCornerReach = 24;  // how near the rectangle's corner a press t
 std::string Short(std::string text, std::size_t bytes) {
     for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n')) text.replace(at, 1, " / ");
     if (text.size() <= bytes) return text;
-    std::size_t cut = bytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut) + "...";
+    return std::string(utf8::CutBetweenCharacters(text, bytes)) + "...";
 }
 
 }  // namespace

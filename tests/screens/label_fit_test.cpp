@@ -82,7 +82,7 @@ PlacedText Place(const engine::GameObject& o, const engine::Text& text) {
     const int pixelSize = std::max(1, platform::PixelSize(text.fontSize(), scale));
     const int minPixelSize = platform::PixelSize(text.ShrinkLimit(), scale);
     const float width = p.right - p.left, height = p.top - p.bottom;
-    const platform::FittedText laid = platform::LayOutText(Fonts(), platform::DecodeUtf8(p.text), pixelSize, minPixelSize, width,
+    const platform::FittedText laid = platform::LayOutText(Fonts(), utf8::Decode(p.text), pixelSize, minPixelSize, width,
                                                            height, text.alignment, text.wrap);
     p.pixelSize = laid.pixelSize;
     p.extent = platform::ExtentOf(laid.lines, laid.lineHeight);

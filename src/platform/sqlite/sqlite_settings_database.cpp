@@ -4,7 +4,7 @@
 #include <climits>
 #include <system_error>
 
-#include "base/utf8_sequence.h"
+#include "base/utf8.h"
 
 namespace platform::sqlite {
 namespace {
@@ -76,7 +76,7 @@ std::string Uri(const std::filesystem::path& path, const char* query) {
 bool IsUtf8(const std::string& text) {
     const char* end = text.data() + text.size();
     for (const char* p = text.data(); p < end;) {
-        std::size_t n = engine::Utf8SequenceLength(p, end);
+        std::size_t n = utf8::SequenceLength(p, end);
         if (n == 0) return false;
         p += n;
     }
@@ -88,7 +88,7 @@ std::string Printable(const std::string& key) {
     std::string out;
     const char* end = key.data() + key.size();
     for (const char* p = key.data(); p < end;) {
-        std::size_t n = engine::Utf8SequenceLength(p, end);
+        std::size_t n = utf8::SequenceLength(p, end);
         if (n == 0 || (n == 1 && static_cast<unsigned char>(*p) < 0x20)) {
             static const char* hex = "0123456789abcdef";
             unsigned char c = static_cast<unsigned char>(*p);
