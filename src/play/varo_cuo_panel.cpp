@@ -5,7 +5,7 @@
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "play/child_lookup.h"
@@ -77,7 +77,7 @@ void VaroCuoPanel::OpenAnswer() { ShowAnswer(); }
 void VaroCuoPanel::CloseADS() { ad->SetActive(false); }
 
 static const bool registered = engine::Register<VaroCuoPanel, BasePanel>("VaroCuoPanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("OnAgainst", &VaroCuoPanel::OnAgainst)
                                    .Method("OnListBtn", &VaroCuoPanel::OnListBtn)
                                    .Method("OnAnswerBtn", &VaroCuoPanel::OnAnswerBtn)

@@ -2,7 +2,7 @@
 
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "play/child_lookup.h"
 
@@ -25,7 +25,7 @@ void VaroDengPanel::OnCloseBtn() {
 void VaroDengPanel::CloseADS() { ad->SetActive(false); }
 
 static const bool registered = engine::Register<VaroDengPanel, BasePanel>("VaroDengPanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("OnCloseBtn", &VaroDengPanel::OnCloseBtn)
                                    .Method("CloseADS", &VaroDengPanel::CloseADS)
                                    .Done();

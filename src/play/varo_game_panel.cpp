@@ -4,7 +4,7 @@
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "play/child_lookup.h"
 #include "play/varo_you_xi_image.h"
@@ -48,7 +48,7 @@ void VaroGamePanel::OnConfigBtn() { UIGameManager::Instance().OpenPanel(PanelNam
 void VaroGamePanel::ChangeImage() { gameImage->ChangeImage(); }
 
 static const bool registered = engine::Register<VaroGamePanel, BasePanel>("VaroGamePanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Field("TutorialPanel", &VaroGamePanel::TutorialPanel)
                                    .Method("OnBackBtn", &VaroGamePanel::OnBackBtn)
                                    .Method("OnHintBtn", &VaroGamePanel::OnHintBtn)

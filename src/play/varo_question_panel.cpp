@@ -4,7 +4,7 @@
 
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "play/child_lookup.h"
@@ -35,7 +35,7 @@ void VaroQuestionPanel::OnCloseBtn() {
 }
 
 static const bool registered = engine::Register<VaroQuestionPanel, BasePanel>("VaroQuestionPanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("ChangeInfo", &VaroQuestionPanel::ChangeInfo)
                                    .Method("OnCloseBtn", &VaroQuestionPanel::OnCloseBtn)
                                    .Done();

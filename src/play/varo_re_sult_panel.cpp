@@ -9,7 +9,7 @@
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -94,7 +94,7 @@ void VaroReSultPanel::OnNextBtn() {
 }
 
 static const bool registered = engine::Register<VaroReSultPanel, BasePanel>("VaroReSultPanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("ChangeRightImageAndText", &VaroReSultPanel::ChangeRightImageAndText)
                                    .Method("OnListBtn", &VaroReSultPanel::OnListBtn)
                                    .Method("OnShareBtn", &VaroReSultPanel::OnShareBtn)

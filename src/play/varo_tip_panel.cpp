@@ -2,7 +2,7 @@
 
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "play/child_lookup.h"
@@ -21,7 +21,7 @@ void VaroTipPanel::Start() {
 void VaroTipPanel::ChanegeHintInfo() { hintText->SetText(UIGameManager::Instance().currentSection->hint); }
 
 static const bool registered = engine::Register<VaroTipPanel, BasePanel>("VaroTipPanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("ChanegeHintInfo", &VaroTipPanel::ChanegeHintInfo)
                                    .Method("OnCloseBtn", &VaroTipPanel::OnCloseBtn)
                                    .Done();

@@ -6,7 +6,7 @@
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -207,7 +207,7 @@ engine::Routine VaroYouXiImage::ShowResult() {
 }
 
 static const bool registered = engine::Register<VaroYouXiImage>("VaroYouXiImage")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Field("answerBtn", &VaroYouXiImage::answerBtn)
                                    .Method("CloseRedPoint", &VaroYouXiImage::CloseRedPoint)
                                    .Method("ChangeImage", &VaroYouXiImage::ChangeImage)

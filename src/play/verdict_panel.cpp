@@ -2,7 +2,7 @@
 
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "play/child_lookup.h"
 #include "play/play_services.h"
@@ -37,7 +37,7 @@ void VerdictPanel::OnCloseBtn() {
 void VerdictPanel::CloseADS() { ad->SetActive(false); }
 
 static const bool registered = engine::Register<VerdictPanel, BasePanel>("VerdictPanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("OnCloseBtn", &VerdictPanel::OnCloseBtn)
                                    .Method("CloseADS", &VerdictPanel::CloseADS)
                                    .Done();

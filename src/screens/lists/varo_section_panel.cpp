@@ -2,7 +2,7 @@
 
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "screens/common/screen_lookup.h"
 #include "screens/stage_select/varo_zhang_jie.h"
@@ -43,7 +43,7 @@ void VaroSectionPanel::Clear() {
 void VaroSectionPanel::OnCloseBtn() { Hide(); }
 
 static const bool registered = engine::Register<VaroSectionPanel, BasePanel>("VaroSectionPanel")
-                                   .Order(engine::order::SectionList)
+                                   .Order(order::SectionList)
                                    .Field("stageId", &VaroSectionPanel::stageId)
                                    .Done();
 

@@ -5,7 +5,7 @@
 
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "screens/common/screen_lookup.h"
@@ -114,7 +114,7 @@ void VaroXuanGuanPanel::ChangeRightNum() {
 }
 
 static const bool registered = engine::Register<VaroXuanGuanPanel, BasePanel>("VaroXuanGuanPanel")
-                                   .Order(engine::order::StageSelect)
+                                   .Order(order::StageSelect)
                                    .Field("stageScrollView", &VaroXuanGuanPanel::stageScrollView)
                                    .Method("OnBackBtn", &VaroXuanGuanPanel::OnBackBtn)
                                    .Method("AddRigthNum", &VaroXuanGuanPanel::AddRigthNum)
