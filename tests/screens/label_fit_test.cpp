@@ -21,7 +21,8 @@
 #include "engine/scene.h"
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
-#include "platform/sdl/fitted_text.h"
+#include "platform/common/fitted_text.h"
+#include "platform/sdl/font_set.h"
 #include "base/utf8.h"
 
 namespace {

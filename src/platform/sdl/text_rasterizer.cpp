@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/fitted_text.h"
+#include "platform/common/fitted_text.h"
 #include "platform/common/line_breaks.h"
 #include "base/utf8.h"
 
