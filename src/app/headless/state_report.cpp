@@ -49,10 +49,15 @@ ordered_json StateReport(Session& s) {
             e.ReportError(ex.what());
         }
     }
+    // The store's keys come sorted and each once: appended in turn, not looked up one by one (an
+    // ordered object's lookup walks all the keys before it).
     ordered_json prefs = ordered_json::object();
-    for (auto& [key, value] : s.store().All())
-        prefs[key] = std::holds_alternative<int>(value) ? ordered_json(std::get<int>(value)) : ordered_json(std::get<std::string>(value));
-    state["prefs"] = prefs;
+    auto& entries = static_cast<ordered_json::object_t::Container&>(prefs.get_ref<ordered_json::object_t&>());
+    const platform::StoredValues all = s.store().All();
+    entries.reserve(all.size());
+    for (auto& [key, value] : all)
+        entries.emplace_back(key, std::holds_alternative<int>(value) ? ordered_json(std::get<int>(value)) : ordered_json(std::get<std::string>(value)));
+    state["prefs"] = std::move(prefs);
     ordered_json calls = ordered_json::array();
     if (s.java())
         for (auto& c : s.java()->TakeCalls()) calls.push_back(c);

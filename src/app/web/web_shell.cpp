@@ -110,6 +110,13 @@ EMSCRIPTEN_KEEPALIVE double pp_web_step(double now) {
     return game->loop->Step(now);
 }
 
+// Another tab of the game changed the page's storage: its save is taken in (the next frame shows
+// what it reached).
+EMSCRIPTEN_KEEPALIVE void pp_web_storage_changed() {
+    if (!game || !game->session) return;
+    if (auto* store = dynamic_cast<platform::SnapshotSettingsStore*>(&game->session->store())) store->Reload();
+}
+
 // The driver's `state` of the game, for the page's test hook.
 EMSCRIPTEN_KEEPALIVE const char* pp_web_state() {
     static std::string text;

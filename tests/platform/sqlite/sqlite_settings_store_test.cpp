@@ -2,9 +2,11 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/saved_progress.h"
 #include "platform/sqlite/sqlite_settings_store.h"
 #include "platform/sqlite/store_clock.h"
 
@@ -375,8 +378,8 @@ TEST_F(SqliteSettingsStoreTest, AFileThatCouldNotBeReadIsMergedWithNotWrittenOve
     EXPECT_TRUE(store->All().empty());
     EXPECT_FALSE(store->WritesKept());
     std::vector<bool> changedBehind;
-    store->SetMergeRule([&](const Values& stored, bool changed, Values& writes) {
-        changedBehind.push_back(changed);
+    store->SetMergeRule([&](const Values& stored, const Values* own, Values& writes) {
+        changedBehind.push_back(own == nullptr);
         auto it = stored.find("MIRTEK04maxJsonId");
         if (it != stored.end() && std::get<int>(it->second) > std::get<int>(writes["MIRTEK04maxJsonId"])) writes["MIRTEK04maxJsonId"] = it->second;
     });
@@ -468,3 +471,142 @@ TEST_F(SqliteSettingsStoreTest, AFileOfAnotherShapeIsLeftAloneAndTriedAgainAfter
 }
 
 }  // namespace
+
+namespace {
+
+using Spot = std::array<int, 3>;
+
+void SaveAt(SqliteSettingsStore& game, Spot cursor, Spot furthest) {
+    const char* keys[] = {"MIRTEK04JsonId", "MIRTEK04StageId", "MIRTEK04SectionId", "MIRTEK04maxJsonId", "MIRTEK04maxStageId", "MIRTEK04maxSectionId"};
+    for (int i = 0; i < 3; ++i) game.SetInt(keys[i], cursor[std::size_t(i)]);
+    for (int i = 0; i < 3; ++i) game.SetInt(keys[i + 3], furthest[std::size_t(i)]);
+    game.Commit();
+}
+
+Spot CursorOf(const Values& values) {
+    auto at = [&](const char* key) { return std::get<int>(values.at(key)); };
+    return {at("MIRTEK04JsonId"), at("MIRTEK04StageId"), at("MIRTEK04SectionId")};
+}
+
+Spot FurthestOf(const Values& values) {
+    auto at = [&](const char* key) { return std::get<int>(values.at(key)); };
+    return {at("MIRTEK04maxJsonId"), at("MIRTEK04maxStageId"), at("MIRTEK04maxSectionId")};
+}
+
+}  // namespace
+
+// Another game saved a cursor further on than this game's: at 2/2/3 while this one plays at
+// 1/1/2, either because the save was locked when this game started or because both play on one
+// folder. No save of this game sets that cursor back, however many it makes; once this game goes
+// further, its own cursor may go back again as the player replays.
+TEST_F(SqliteSettingsStoreTest, ACursorAnotherGameSavedIsNeverSetBack) {
+    const Spot ahead = {2, 2, 3};
+    const struct {
+        const char* what;
+        bool lockedAtStart;
+    } cases[] = {{"a lock held past the start's wait", true}, {"a second game on the same file", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file_.parent_path());
+        errors_.clear();
+        std::unique_ptr<SqliteSettingsStore> game;
+        if (c.lockedAtStart) {
+            SaveAt(*Open(), ahead, ahead);
+            OtherConnection other(file_);
+            ASSERT_EQ(other.LockOut(), SQLITE_OK);
+            game = Open();
+            EXPECT_TRUE(game->All().empty()) << "the save could not be read";
+            other.LetGo();
+            clock_.now += 1;
+        } else {
+            SaveAt(*Open(), {1, 1, 1}, {1, 1, 1});
+            game = Open();
+            SaveAt(*Open(), ahead, ahead);  // the other game, played on meanwhile
+        }
+        game->SetMergeRule(SavedProgress::Merge);
+        const Values before = Open()->All();
+        for (int section = 2; section <= 4; ++section) {
+            SaveAt(*game, {1, 1, section}, {1, 1, section});
+            Values stored = Open()->All();
+            EXPECT_EQ(CursorOf(stored), ahead) << "after this game saved 1/1/" << section;
+            EXPECT_GE(FurthestOf(stored), FurthestOf(before));
+        }
+        SaveAt(*game, {3, 1, 1}, {3, 1, 1});
+        EXPECT_EQ(CursorOf(Open()->All()), (Spot{3, 1, 1}));
+        SaveAt(*game, {1, 2, 1}, {3, 1, 1});  // the player replays an earlier stage
+        Values stored = Open()->All();
+        EXPECT_EQ(CursorOf(stored), (Spot{1, 2, 1})) << "this game's own cursor goes back";
+        EXPECT_GE(FurthestOf(stored), FurthestOf(before)) << "never lower";
+    }
+}
+
+// A lock held by another program after the start holds up no frame: the commit that meets it
+// fails at once and is tried again after a pause, the open after a failed start likewise.
+TEST_F(SqliteSettingsStoreTest, ALockAfterTheStartHoldsUpNoFrame) {
+    SaveAt(*Open(), {1, 1, 3}, {1, 1, 3});
+    const Values before = Open()->All();
+    for (bool lockedAtStart : {false, true}) {
+        SCOPED_TRACE(lockedAtStart ? "locked at the start too" : "locked during play");
+        errors_.clear();
+        auto other = std::make_unique<OtherConnection>(file_);
+        if (lockedAtStart) ASSERT_EQ(other->LockOut(), SQLITE_OK);
+        auto game = Open();
+        game->SetMergeRule(SavedProgress::Merge);
+        if (!lockedAtStart) ASSERT_EQ(other->Exec("BEGIN IMMEDIATE"), SQLITE_OK);  // a writer's lock
+        const double sleptAtStart = clock_.slept;
+        for (int frame = 0; frame < 600; ++frame) {  // ten seconds of play, a save every second
+            if (frame % 60 == 0) SaveAt(*game, {1, 2, 1}, {1, 2, 1});
+            else game->Commit();
+            clock_.now += 1.0 / 60;
+        }
+        EXPECT_EQ(clock_.slept, sleptAtStart) << "no frame waited for the lock";
+        EXPECT_FALSE(game->WritesKept());
+        EXPECT_EQ(errors_.size(), 1u) << ::testing::PrintToString(errors_);
+        other.reset();
+        clock_.now += SqliteSettingsStore::kLongestPause;
+        game->Commit();
+        EXPECT_TRUE(game->WritesKept());
+        Values stored = Open()->All();
+        EXPECT_EQ(FurthestOf(stored), (Spot{1, 2, 1}));
+        EXPECT_GE(FurthestOf(stored), FurthestOf(before)) << "never lower";
+    }
+}
+
+// A pipe, a folder or a pipe in place of the log at the save's name is refused with one line
+// before anything opens it (a pipe would block the start); the game plays from memory, and saves
+// once a regular file can be made there.
+TEST_F(SqliteSettingsStoreTest, AnythingButARegularFileIsRefusedAndTheGamePlaysFromMemory) {
+    const struct {
+        const char* what;
+        const char* suffix;
+        bool folder;
+        const char* line;
+    } cases[] = {{"a pipe", "", false, "it is not a regular file"},
+                 {"a folder", "", true, "it is not a regular file"},
+                 {"a pipe as the log", "-wal", false, "its journal file is not a regular file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file_.parent_path());
+        fs::create_directories(file_.parent_path());
+        errors_.clear();
+        const fs::path odd = file_.string() + c.suffix;
+        if (c.folder) fs::create_directory(odd);
+        else ASSERT_EQ(mkfifo(odd.c_str(), 0600), 0);
+        auto game = Open();
+        ASSERT_EQ(errors_.size(), 1u);
+        EXPECT_TRUE(Contains(errors_[0], "\"" + file_.string() + "\"")) << errors_[0];
+        EXPECT_TRUE(Contains(errors_[0], c.line)) << errors_[0];
+        EXPECT_FALSE(game->WritesKept());
+        game->SetInt("MIRTEK04maxJsonId", 2);
+        game->Commit();
+        EXPECT_EQ(game->GetInt("MIRTEK04maxJsonId"), 2) << "played from memory";
+        EXPECT_EQ(fs::status(odd).type(), c.folder ? fs::file_type::directory : fs::file_type::fifo) << "left as it is";
+        EXPECT_EQ(errors_.size(), 1u);
+
+        fs::remove(odd);
+        clock_.now += SqliteSettingsStore::kLongestPause;
+        game->Commit();
+        EXPECT_TRUE(game->WritesKept());
+        EXPECT_EQ(Open()->GetInt("MIRTEK04maxJsonId"), 2);
+    }
+}
