@@ -197,7 +197,8 @@ async function main() {
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
   });
   const http1 = await serve();
-  const url = `http://127.0.0.1:${http1.address().port}/`;
+  // The demo script watches the stand-in's rewarded video: the page's switch for the stand-in.
+  const url = `http://127.0.0.1:${http1.address().port}/?standin`;
   const results = [];
   const step = async (name, body) => {
     const t0 = Date.now();
