@@ -11,6 +11,7 @@
 #include "engine/event_system.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/scene.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "play/varo_you_xi_image.h"
@@ -35,6 +36,18 @@ std::string Short(std::string text, std::size_t bytes) {
     std::size_t cut = bytes;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
     return text.substr(0, cut) + "...";
+}
+
+// A section's answer area as text: the overlay redraws its outlines when this changes.
+std::string AreaText(const std::vector<AnswerShape>& area) {
+    std::string text;
+    for (const AnswerShape& s : area) {
+        text += s.shape + " " + std::to_string(s.x) + " " + std::to_string(s.y) + " " + std::to_string(s.r) + " " + std::to_string(s.w) +
+                " " + std::to_string(s.h);
+        for (auto& p : s.points) text += " " + std::to_string(p[0]) + "," + std::to_string(p[1]);
+        text += ";";
+    }
+    return text;
 }
 
 }  // namespace
@@ -365,10 +378,20 @@ void AuthorOverlay::Refresh() {
     for (std::size_t i = 0; i < circles_.size(); ++i) {
         Circle& c = circles_[i];
         c.root->SetActive(i < count);
+        if (c.area) c.area->SetActive(i < count);
         if (i >= count) continue;
         const SectionData& s = *stage->section[i];
         c.root->transform().SetAnchoredPosition({float(s.answer_x), float(s.answer_y)});
         Color color = !sheet_ && i == section_ ? kCurrent : kOther;
+        // The judge's circle where the section has no area; its shapes where it has one.
+        c.root->Find("Ring")->SetActive(s.answer_area.empty());
+        if (std::string drawn = AreaText(s.answer_area); drawn != c.areaDrawn || !c.area) {
+            if (c.area) engine().scene().Destroy(c.area);
+            c.area = &AreaOutline(*shapes_, "Area" + std::to_string(i + 1), s.answer_area, kLine, color);
+            c.areaDrawn = std::move(drawn);
+        }
+        Tint(*c.area, color);
+        if (c.area->siblingIndex() != int(shapes_->children().size()) - 1) c.area->SetParent(shapes_, false);
         Tint(*c.root->Find("Ring"), color);
         Tint(*c.root->Find("Dot"), color);
         c.number->color = color;

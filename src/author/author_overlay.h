@@ -81,6 +81,8 @@ private:
     struct Circle {
         engine::GameObject* root = nullptr;
         engine::Text* number = nullptr;
+        engine::GameObject* area = nullptr;  // the outlines of the section's answer area, if any
+        std::string areaDrawn;               // what they show, to redraw them only on a change
     };
 
     void Build();
