@@ -11,6 +11,7 @@ inline constexpr const char* kBackToast = "back_toast";
 // The toasts that tell the player once about the save (core/player_notice.cpp).
 inline constexpr const char* kSaveNotKept = "save_not_kept";
 inline constexpr const char* kSaveFoundAhead = "save_found_ahead";
+inline constexpr const char* kSaveSetAside = "save_set_aside";
 
 // The desktop stand-in activity's placeholders (standin/standin_screen.cpp names the same keys):
 // the ads, their close buttons and the rewarded video with its countdown, whose "{0}" is the
@@ -36,7 +37,7 @@ inline constexpr const char* kToastShareCopied = "toast_share_copied";
 inline constexpr const char* kShareSolved = "share_solved";
 inline constexpr const char* kShareGame = "share_game";
 
-inline constexpr std::array kAll = {kBackToast,       kSaveNotKept,     kSaveFoundAhead,   kStandinBanner,
+inline constexpr std::array kAll = {kBackToast,       kSaveNotKept,     kSaveFoundAhead,   kSaveSetAside,    kStandinBanner,
                                     kStandinRect,     kStandinInterstitial, kStandinVideo, kStandinCountdown,
                                     kStandinClose,    kToastUnlocked,   kToastVideoEarly,  kToastShareCopied,
                                     kShareSolved,     kShareGame,       kAnswerQuestion,   kAnswerYes,

@@ -27,6 +27,8 @@ NoticeText TextOf(platform::SaveNotice notice) {
     switch (notice) {
         case platform::SaveNotice::NotKept: return {labels::kSaveNotKept, "Your progress can't be saved right now."};
         case platform::SaveNotice::FoundAhead: return {labels::kSaveFoundAhead, "Your save had progress further along, so it was kept."};
+        case platform::SaveNotice::SetAside:
+            return {labels::kSaveSetAside, "Your saved progress could not be read. It was kept aside, and the game starts anew."};
     }
     return {"", ""};
 }

@@ -12,7 +12,7 @@
 #include "engine/engine.h"
 #include "engine/execution_order.h"
 #include "engine/widgets/audio_source.h"
-#include "platform/config/game_config.h"
+#include "content/config/game_config.h"
 
 UIGameManager* UIGameManager::_instance = nullptr;
 
@@ -96,6 +96,7 @@ void UIGameManager::Update() {
     // Debug key: forget everything saved; the game in memory goes on and the next Save writes
     // the progress again.
     if (engine().debugKeys() && engine().input().GetKeyDown("d")) prefs.DeleteAll();
+    if (prefs.SaveSetAside()) TellPlayerOnce(engine(), platform::SaveNotice::SetAside);
     if (!prefs.WritesKept()) TellPlayerOnce(engine(), platform::SaveNotice::NotKept);
     TakeStoredProgress();
 }

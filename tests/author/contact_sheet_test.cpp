@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/author/contact_sheets.h"
-#include "app/command_line.h"
+#include "app/loop/command_line.h"
 #include "author/author_fixture.h"
 #include "platform/sdl/sdl_image_codec.h"
 

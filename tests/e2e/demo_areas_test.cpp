@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/session.h"
-#include "app/state_report.h"
+#include "app/loop/command_line.h"
+#include "app/loop/session.h"
+#include "app/headless/state_report.h"
 #include "content/answer_judge.h"
 #include "core/person_data.h"
 #include "core/ui_game_manager.h"

@@ -1,6 +1,6 @@
 // The game screen and the two small panels over it: the question and hint texts of the current
 // section, the four buttons, the banner when the question closes, the tutorial once a device.
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "core/person_data.h"
 #include "engine/game_object.h"
 #include "platform/settings_store.h"

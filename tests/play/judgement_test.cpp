@@ -1,7 +1,7 @@
 // The clue image judges a marked spot one second after the answer button: inside the answer
 // area, or without one closer than 50 picture units to the answer point, is right, whatever the
 // zoom and offset of the picture.
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "core/ui_game_manager.h"
 #include "play_fixture.h"
 

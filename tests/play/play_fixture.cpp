@@ -1,11 +1,11 @@
 #include "play_fixture.h"
 
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "content/game_data_manager.h"
 #include "core/person_data.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/log.h"
+#include "base/log.h"
 #include "platform/java_bridge.h"
 #include "platform/settings_store.h"
 #include "play_stand_ins.h"

@@ -2,7 +2,7 @@
 // stage with its intro, to the next case), the next question opens, the progress is saved and
 // a mission start is reported; after the very last question the end panel opens instead.
 // The fixture's content is two cases of two stages each.
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "core/person_data.h"
 #include "engine/game_object.h"
 #include "play_fixture.h"

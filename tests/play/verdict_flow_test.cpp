@@ -2,7 +2,7 @@
 // the wrong panel with its ways on; both trade the banner for the rectangle ad while open.
 #include <set>
 
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "engine/game_object.h"
 #include "play_fixture.h"
 

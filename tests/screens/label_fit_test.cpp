@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/session.h"
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
+#include "app/loop/command_line.h"
+#include "app/loop/session.h"
 #include "content/localization_manager.h"
 #include "content/localization_text.h"
 #include "core/base_panel.h"
@@ -23,7 +23,7 @@
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
 #include "platform/sdl/fitted_text.h"
-#include "platform/sdl/utf8.h"
+#include "base/utf8.h"
 
 namespace {
 
@@ -243,6 +243,14 @@ TEST(QuestionBand, ATapOnItOpensTheQuestionPanel) {
     // The tip yields while a question shows.
     EXPECT_FALSE(s.engine().scene().FindByPath("/Canvas/GamePanel/UI/Tip")->activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, LabelFit,
+                         ::testing::Combine(::testing::Values("Chinese", "English", "Japanese", "Russian"), ::testing::ValuesIn(kSizes)),
+                         [](const auto& info) {
+                             const ScreenSize size = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(size.width) + "x" +
+                                    std::to_string(size.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, QuestionBandFit,
                          ::testing::Combine(::testing::Values("Chinese", "English", "Japanese", "Russian"), ::testing::ValuesIn(kSizes)),

@@ -11,7 +11,7 @@
 
 #include "ads/admob_interface.h"
 #include "ads/gdt_ad.h"
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "content/game_data_manager.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"

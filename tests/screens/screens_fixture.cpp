@@ -4,7 +4,7 @@
 #include "core/person_data.h"
 #include "core/ui_game_manager.h"
 #include "engine/game_object.h"
-#include "engine/log.h"
+#include "base/log.h"
 #include "engine/widgets/text.h"
 #include "screens_standins.h"
 

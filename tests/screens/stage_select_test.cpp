@@ -1,6 +1,6 @@
 // The stage select: case entries built from the level index, their case and stage locks, the
 // solved counter, choosing a stage and the back button.
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "core/ui_game_manager.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"

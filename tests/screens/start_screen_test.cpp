@@ -1,6 +1,6 @@
 // The start screen: start at the current question (with the stage intro on a stage's first
 // question), unlock-all, the web links and the sound switch shared with the settings panel.
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "core/ui_game_manager.h"
 #include "engine/game_object.h"
 #include "engine/widgets/audio_source.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/headless/script_driver.h"
-#include "app/session.h"
-#include "app/state_report.h"
+#include "app/loop/session.h"
+#include "app/headless/state_report.h"
 #include "app/web/web_loop.h"
 #include "engine/load_context.h"
-#include "engine/log.h"
-#include "platform/desktop/desktop_host.h"
+#include "base/log.h"
+#include "platform/common/desktop_host.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage_place.h"
 #include "platform/web/web_audio_device.h"
@@ -108,6 +108,13 @@ EMSCRIPTEN_KEEPALIVE void pp_web_redraw() {
 EMSCRIPTEN_KEEPALIVE double pp_web_step(double now) {
     if (!game || !game->loop) return app::WebLoop::kEnded;
     return game->loop->Step(now);
+}
+
+// Another tab of the game changed the page's storage: its save is taken in (the next frame shows
+// what it reached).
+EMSCRIPTEN_KEEPALIVE void pp_web_storage_changed() {
+    if (!game || !game->session) return;
+    if (auto* store = dynamic_cast<platform::SnapshotSettingsStore*>(&game->session->store())) store->Reload();
 }
 
 // The driver's `state` of the game, for the page's test hook.

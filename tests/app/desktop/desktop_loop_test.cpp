@@ -13,7 +13,7 @@
 #include "engine/game_object.h"
 #include "engine/probe_components.h"
 #include "engine/widgets/audio_source.h"
-#include "platform/desktop/desktop_host.h"
+#include "platform/common/desktop_host.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_renderer.h"

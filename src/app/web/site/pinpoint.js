@@ -453,6 +453,8 @@
       // A reload finds the page on its own entry already.
       if (!(history.state && history.state.pinpoint)) history.pushState({ pinpoint: true }, '');
       window.addEventListener('popstate', onPopState);
+      // Another tab saved: this one takes its progress in, as the desktop game takes in another's.
+      window.addEventListener('storage', (e) => { if (e.storageArea === window.localStorage) { game._pp_web_storage_changed(); wake(); } });
       hook.ready = true;
       hook.readyAt = performance.now();
       wake();
