@@ -6,6 +6,8 @@
 
 #include "engine/engine.h"
 #include "platform/input_events.h"
+#include "platform/common/synthetic_pinch.h"
+#include "app/headless/state_report.h"
 #include "play/varo_you_xi_image.h"
 #include "play_fixture.h"
 
@@ -243,6 +245,34 @@ TEST_F(ClueImagePinchAnchor, SpreadingAtACornerKeepsItsPointUnderTheFingers) {
     s->Up(0, mx - 100, my);
     s->Up(1, mx + 100, my);
     s->Frames(1);
+}
+
+// The mouse's made-up fingers (the window's and the page's wheel and ctrl+drag) land about the
+// cursor: the wheel zooms about the point under it.
+TEST_F(ClueImagePinchAnchor, TheWheelZoomsAboutTheCursor) {
+    struct Case {
+        float x, y;  // the cursor, picture units
+        int steps;   // wheel steps, + in
+    };
+    for (const Case& c : {Case{150, 200, 3}, Case{-220, -300, 5}, Case{80, -120, 2}}) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        LaunchAt({1, 1, 1});
+        PlayToPicture();
+        auto& image = *Object("GamePanel:UI/GameImageMask/GameImage").GetComponent<Varo::VaroYouXiImage>();
+        const engine::Vec2 cursor = app::PictureToScreen(*s, c.x, c.y);  // y down
+        const platform::Point at{cursor.x, 1136 - cursor.y};
+        auto under = [&] { return image.WorldToPicture(s->engine().ScreenToWorldPoint({at.x, at.y, 0})); };
+        platform::SyntheticPinch pinch;
+        pinch.Wheel(at, c.steps);
+        for (int frame = 0; frame < 60 && pinch.Active(); ++frame) {
+            for (auto& e : pinch.Tick()) s->engine().input().Queue(e);
+            s->Frames(1);
+        }
+        EXPECT_GT(image.zoom(), 1.15f) << "each wheel step spreads the fingers a tenth";
+        const engine::Vec2 now = under();
+        EXPECT_NEAR(now.x, c.x, 1.0);
+        EXPECT_NEAR(now.y, c.y, 1.0);
+    }
 }
 
 }  // namespace
