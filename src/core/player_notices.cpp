@@ -4,10 +4,15 @@
 #include "ads/gdt_ad.h"
 #include "content/game_labels.h"
 #include "content/localization_manager.h"
+#include "content/table_format.h"
 #include "engine/engine.h"
 #include "platform/host.h"
 
 std::string TableText(const std::string& key) { return LocalizationManager::GetInstance().GetValue(key).value_or(key); }
+
+std::string TableText(const std::string& key, const std::vector<std::string>& places) {
+    return FillPlaces(TableText(key), places);
+}
 
 void ToastFromTable(const std::string& key) { ads::AdmobInterface::Toast(TableText(key)); }
 

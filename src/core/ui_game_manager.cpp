@@ -44,6 +44,11 @@ void UIGameManager::Awake() {
     LocalizationManager::GetInstance().Init(engine());
 }
 
+PlayRecord& UIGameManager::Record() {
+    if (!record_) record_ = std::make_unique<PlayRecord>(engine().prefs());
+    return *record_;
+}
+
 void UIGameManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }

@@ -54,7 +54,7 @@ void WriteCases(testing_support::ContentFolder& folder, const std::vector<int>& 
             for (int q = 1; q <= 4; ++q)
                 folder.WritePicture("Resources/Texture/Image/answer/" + stage + "Q" + std::to_string(q) + ".png", 4, 4);
         }
-    folder.Write("Resources/English.txt", "Back=Back\n");
+    folder.Write("Resources/English.txt", "Back=Back\nquestion_title={0}. {1}\n");
 }
 
 // Notes every call that reaches the activity with the watched panels shown at that moment.

@@ -35,7 +35,7 @@ TEST_F(ScreensTest, TheIntroShownByStartShowsTheCurrentCaseAndStage) {
     LaunchPastSplash();
     Tap(kStart + "StartBtn");
     ASSERT_TRUE(Shown("StageStrart"));
-    EXPECT_EQ(Object("/Canvas/StageStrart/ShowText/Title").GetComponent<engine::Text>()->text(), "Diary.02");
+    EXPECT_EQ(Object("/Canvas/StageStrart/ShowText/Title").GetComponent<engine::Text>()->text(), "Chapter 2");
     EXPECT_EQ(Object("/Canvas/StageStrart/ShowText/Content").GetComponent<engine::Text>()->text(), "C2S2");
     EXPECT_EQ(Object("/Canvas/StageStrart/bg").GetComponent<engine::Image>()->sprite->path, "Texture/case/1");
 }
