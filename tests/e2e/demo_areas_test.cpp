@@ -48,6 +48,7 @@ protected:
         return Shown("RigthtPanel");
     }
     void ToThePicture() {
+        if (Shown("ProgressCard")) Tap("ProgressCard:Card/ContinueBtn");  // a chapter solved
         if (Shown("StageStrart")) Tap("StageStrart");
         Tap("QuestionPanel:bg/ShowTextBG/CloseBtn");
     }
@@ -89,7 +90,7 @@ TEST_F(DemoAreas, EveryQuestionIsRightOnItsObjectAndWrongFarFromIt) {
         const engine::Vec2 far = FarFrom(q), onIt = FarSideOf(q);
         EXPECT_GT(std::hypot(onIt.x - q.answer_x, onIt.y - q.answer_y), 12) << "a spot apart from the answer point";
         EXPECT_FALSE(Judge(far)) << "far from the object at " << far.x << ", " << far.y;
-        ASSERT_TRUE(Shown("NotPanel"));
+        ASSERT_TRUE(Shown("NotPanel")) << State()["panels"].dump();
         Tap("NotPanel:CloseBtn");
         Tap("WrongPanel:AgainBtn");
         Tap("QuestionPanel:bg/ShowTextBG/CloseBtn");
