@@ -2,7 +2,7 @@
 
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
 #include "play/child_lookup.h"
@@ -31,6 +31,6 @@ void QuestionBand::Show(const SectionData* section) {
     if (tip) tip->SetActive(question.empty());
 }
 
-static const bool registered = engine::Register<QuestionBand>("QuestionBand").Order(engine::order::Panels).Done();
+static const bool registered = engine::Register<QuestionBand>("QuestionBand").Order(order::Panels).Done();
 
 }  // namespace Varo
