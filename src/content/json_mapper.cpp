@@ -78,3 +78,15 @@ void JsonMapper::Field(const nlohmann::json& object, const char* key, std::strin
         Note("a string", *v);
     Leave();
 }
+
+void JsonMapper::Field(const nlohmann::json& object, const char* key, std::vector<std::array<int, 2>>& out) {
+    out.clear();
+    Each(object, key, [&](const nlohmann::json& pair) {
+        std::optional<int> x, y;
+        if (pair.is_array() && pair.size() == 2) x = WholeNumber(pair[0]), y = WholeNumber(pair[1]);
+        if (x && y)
+            out.push_back({*x, *y});
+        else
+            Note("a pair [x, y] of whole numbers", pair);
+    });
+}

@@ -24,16 +24,23 @@ void VaroCuoPanel::Start() {
     text3 = &Child<engine::Text>(*this, "Text3");
     text4 = &Child<engine::Text>(*this, "Text4");
     contentList = {text1, text2, text3, text4};
+    engine::GameObject* fifth = gameObject().Find("Text5");
+    text5 = fifth ? fifth->GetComponent<engine::Text>() : nullptr;
+    nearList = {text1};
+    if (text5) nearList.push_back(text5);
+    missList = {text2, text3, text4};
     ad = &ChildObject(*this, "AdBG");
     Hide();
 }
 
-// One message, drawn anew on every show.
+// One message of the verdict's kind, drawn anew on every show.
 void VaroCuoPanel::Show() {
     BasePanel::Show();
     if (contentList.empty()) return;
     for (engine::Text* text : contentList) text->gameObject().SetActive(false);
-    contentList[std::size_t(engine().RandomRange(0, 4))]->gameObject().SetActive(true);
+    if (text5) text5->gameObject().SetActive(false);
+    const auto& choices = UIGameManager::Instance().nearMiss ? nearList : missList;
+    choices[std::size_t(engine().RandomRange(0, int(choices.size())))]->gameObject().SetActive(true);
 }
 
 void VaroCuoPanel::OnAgainst() {
