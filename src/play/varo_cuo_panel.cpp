@@ -16,9 +16,9 @@ namespace Varo {
 void VaroCuoPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::WrongPanel, this);
-    againBtn = &Child<engine::Button>(*this, "AgainBtn");
-    listBtn = &Child<engine::Button>(*this, "ListBtn");
-    answerBtn = &Child<engine::Button>(*this, "AnswerBtn");
+    BindButton(*this, "AgainBtn", &VaroCuoPanel::OnAgainst);
+    BindButton(*this, "ListBtn", &VaroCuoPanel::OnListBtn);
+    BindButton(*this, "AnswerBtn", &VaroCuoPanel::OnAnswerBtn);
     text1 = &Child<engine::Text>(*this, "Text1");
     text2 = &Child<engine::Text>(*this, "Text2");
     text3 = &Child<engine::Text>(*this, "Text3");
@@ -30,9 +30,6 @@ void VaroCuoPanel::Start() {
     if (text5) nearList.push_back(text5);
     missList = {text2, text3, text4};
     ad = &ChildObject(*this, "AdBG");
-    againBtn->AddListener([this] { OnAgainst(); });
-    listBtn->AddListener([this] { OnListBtn(); });
-    answerBtn->AddListener([this] { OnAnswerBtn(); });
     Hide();
 }
 

@@ -7,7 +7,6 @@
 #include "core/base_panel.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -16,9 +15,6 @@ namespace Varo {
 
 class VaroCuoPanel : public BasePanel {
 public:
-    engine::Button* againBtn = nullptr;   // "AgainBtn"
-    engine::Button* listBtn = nullptr;    // "ListBtn"
-    engine::Button* answerBtn = nullptr;  // "AnswerBtn"
     engine::Text* text1 = nullptr;        // "Text1" ... "Text4": the messages, written in the scene
     engine::Text* text2 = nullptr;
     engine::Text* text3 = nullptr;

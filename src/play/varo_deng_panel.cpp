@@ -19,11 +19,10 @@ namespace Varo {
 void VaroDengPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::WaitPanel, this);
-    closeBtn = &Child<engine::Button>(*this, "CloseBtn");
+    BindButton(*this, "CloseBtn", &VaroDengPanel::OnCloseBtn);
     ad = &ChildObject(*this, "Ad");
     // A scene of its own (a content folder's) may leave the recap out.
     if (engine::GameObject* place = gameObject().Find("Card/Recap")) recap = place->GetComponent<engine::Text>();
-    closeBtn->AddListener([this] { OnCloseBtn(); });
     Hide();
 }
 

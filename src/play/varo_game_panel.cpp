@@ -14,15 +14,11 @@ namespace Varo {
 void VaroGamePanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::GamePanel, this);
-    backBtn = &Child<engine::Button>(*this, "UI/BackBtn");
-    hintBtn = &Child<engine::Button>(*this, "UI/HintBtn");
-    questionBtn = &Child<engine::Button>(*this, "UI/QuestionBtn");
-    configBtn = &Child<engine::Button>(*this, "UI/ConfigBtn");
+    BindButton(*this, "UI/BackBtn", &VaroGamePanel::OnBackBtn);
+    BindButton(*this, "UI/HintBtn", &VaroGamePanel::OnHintBtn);
+    BindButton(*this, "UI/QuestionBtn", &VaroGamePanel::OnQuestionBtn);
+    BindButton(*this, "UI/ConfigBtn", &VaroGamePanel::OnConfigBtn);
     gameImage = &Child<VaroYouXiImage>(*this, "UI/GameImageMask/GameImage");
-    backBtn->AddListener([this] { OnBackBtn(); });
-    hintBtn->AddListener([this] { OnHintBtn(); });
-    questionBtn->AddListener([this] { OnQuestionBtn(); });
-    configBtn->AddListener([this] { OnConfigBtn(); });
     Hide();
 }
 

@@ -18,8 +18,7 @@ void VaroQuestionPanel::Start() {
     UIGameManager::Instance().AddPanel(PanelName::QuestionPanel, this);
     questionText = &Child<engine::Text>(*this, "bg/ShowTextBG/ShowText/Viewport/Content/QuestionText");
     titleText = &Child<engine::Text>(*this, "bg/ShowTextBG/TitleText");
-    closeBtn = &Child<engine::Button>(*this, "bg/ShowTextBG/CloseBtn");
-    closeBtn->AddListener([this] { OnCloseBtn(); });
+    BindButton(*this, "bg/ShowTextBG/CloseBtn", &VaroQuestionPanel::OnCloseBtn);
     Hide();
 }
 

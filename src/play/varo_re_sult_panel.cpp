@@ -28,14 +28,11 @@ constexpr int kSectionsPerStage = 4;
 void VaroReSultPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::SolvePanel, this);
-    listBtn = &Child<engine::Button>(*this, "ListBtn");
-    shareBtn = &Child<engine::Button>(*this, "ShareBtn");
-    nextBtn = &Child<engine::Button>(*this, "NextBtn");
+    BindButton(*this, "ListBtn", &VaroReSultPanel::OnListBtn);
+    BindButton(*this, "ShareBtn", &VaroReSultPanel::OnShareBtn);
+    BindButton(*this, "NextBtn", &VaroReSultPanel::OnNextBtn);
     rightTxt = &Child<engine::Text>(*this, "ShowText/Viewport/Content/Text");
     rightImage = &Child<engine::Image>(*this, "RightImage");
-    listBtn->AddListener([this] { OnListBtn(); });
-    shareBtn->AddListener([this] { OnShareBtn(); });
-    nextBtn->AddListener([this] { OnNextBtn(); });
     Hide();
 }
 

@@ -13,8 +13,7 @@ void VaroTipPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::HintPanel, this);
     hintText = &Child<engine::Text>(*this, "bg/HintBg/ShowTextBG/HintText");
-    closeBtn = &Child<engine::Button>(*this, "bg/HintBg/ShowTextBG/CloseBtn");
-    closeBtn->AddListener([this] { OnCloseBtn(); });
+    BindButton(*this, "bg/HintBg/ShowTextBG/CloseBtn", &VaroTipPanel::OnCloseBtn);
     Hide();
 }
 

@@ -12,9 +12,8 @@ namespace Varo {
 void VerdictPanel::StartAs(PanelName self, const char* adPath) {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(self, this);
-    closeBtn = &Child<engine::Button>(*this, "CloseBtn");
+    BindButton(*this, "CloseBtn", &VerdictPanel::OnCloseBtn);
     ad = &ChildObject(*this, adPath);
-    closeBtn->AddListener([this] { OnCloseBtn(); });
     Hide();
 }
 

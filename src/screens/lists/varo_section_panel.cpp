@@ -14,8 +14,7 @@ void VaroSectionPanel::Start() {
     sectionObjList.clear();
     sectionObj = "Prefab/Section";
     contentTrans = &ChildObject(*this, "bg/Section Scroll View/Viewport/Content");
-    closeBtn = &Child<engine::Button>(*this, "bg/Section Scroll View/CloseBtn");
-    closeBtn->AddListener([this] { OnCloseBtn(); });
+    BindButton(*this, "bg/Section Scroll View/CloseBtn", &VaroSectionPanel::OnCloseBtn);
     UIGameManager& m = UIGameManager::Instance();
     m.AddPanel(PanelName::SectionPanel, this);
     m.ClosePanel(PanelName::ChoiceLevelPanel);  // it has hidden itself already

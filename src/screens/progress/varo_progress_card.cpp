@@ -26,8 +26,7 @@ void VaroProgressCard::Start() {
     name = &Child<engine::Text>(*this, "Card/Name");
     banner = &Child<engine::Image>(*this, "Card/Banner");
     figures = &Child<engine::Text>(*this, "Card/Figures");
-    continueBtn = &Child<engine::Button>(*this, "Card/ContinueBtn");
-    continueBtn->AddListener([this] { OnContinueBtn(); });
+    BindButton(*this, "Card/ContinueBtn", &VaroProgressCard::OnContinueBtn);
     Hide();
 }
 

@@ -22,8 +22,7 @@ constexpr int kEntriesAtStart = 24, kEntriesPerFrame = 100;
 void VaroXuanGuanPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::ChoiceLevelPanel, this);
-    backBtn = &Child<engine::Button>(*this, "BackBtn");
-    backBtn->AddListener([this] { OnBackBtn(); });
+    BindButton(*this, "BackBtn", &VaroXuanGuanPanel::OnBackBtn);
     contentTrans = &ChildObject(*this, "Stage Scroll View/Viewport/Content");
     showRightNumText = &Child<engine::Text>(*this, "RigthtNum/RightNumText");
     stageObj = "Prefab/Stage";
