@@ -27,7 +27,8 @@ include_directories(SYSTEM "${web_include}")
 include("${src}/layers.cmake")
 set(web_programs "${src}/app/web/driver_main.cpp" "${src}/app/web/web_shell.cpp")
 pinpoint_layers(web PROGRAMS ${web_programs})
-target_compile_definitions(pp_app_loop PUBLIC PINPOINT_DATA_DIR="${PINPOINT_DATA_DIR}" PINPOINT_BUILD_DIR="${PINPOINT_BUILD_DIR}")
+# The page and the node driver have no binary of their own to look beside: the data is where the build put it.
+target_compile_definitions(pp_app_loop PUBLIC PINPOINT_DATA_DIR="${PINPOINT_DATA_DIR}" PINPOINT_TREE_DATA="${PINPOINT_DATA_DIR}" PINPOINT_BUILD_DIR="")
 
 # The driver under node: the machine's own files (NODERAWFS), the shipped data where it lies.
 add_executable(pinpoint "${src}/app/web/driver_main.cpp")
