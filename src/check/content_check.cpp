@@ -22,6 +22,7 @@
 #include "engine/load_context.h"
 #include "base/log.h"
 #include "engine/resources.h"
+#include "base/utf8.h"
 #include "content/config/game_config.h"
 #include "base/content_limits.h"
 #include "platform/picture_file_check.h"
@@ -146,8 +147,7 @@ private:
 
     // A text of the level files that no screen shows whole.
     void Length(const std::string& text, const std::string& file, const std::string& place) {
-        std::size_t points = 0;
-        for (unsigned char c : text) points += (c & 0xc0) != 0x80;
+        const std::size_t points = utf8::Characters(text);
         if (points > platform::limits::kShownText)
             Add(file, place, std::to_string(points) + " characters, more than any screen shows (only the first " +
                                  std::to_string(platform::limits::kShownText) + " are laid out)");
