@@ -51,10 +51,12 @@ bool InScrollView(const engine::GameObject& o) {
     return false;
 }
 
-// Texts are compared with the others of their panel; the tutorial lies over the game screen.
+// Texts are compared with the others of their panel; the tutorial lies over the game screen,
+// the unlock-all question over the start screen.
 std::string GroupOf(const std::string& path) {
     std::string group = path.substr(0, path.find('/', path.find('/', 1) + 1));
-    if (path.find("/Tutorial/") != std::string::npos) group += "/Tutorial";
+    for (const char* over : {"/Tutorial/", "/UnlockPrompt/"})
+        if (path.find(over) != std::string::npos) group += over;
     return group;
 }
 

@@ -540,7 +540,14 @@ def start_screen():
                calls=[("/Canvas/StartGamePanel", "OnUtextBtn")], color="#c9bda8"),
         button("PrivacyBtn", rect((220, MIN_TAP), (116, 140), anchor=(0.5, 0)), art_color=CLEAR, key="start_privacy", size=20,
                calls=[("/Canvas/StartGamePanel", "OnPtextBtn")], color="#c9bda8")])
-    return panel("StartGamePanel", "VaroStartGamePanel", [bg], fields={"music": "bg/MusicBtn"})
+    # Unlock-all asks first: it opens every chapter at once.
+    prompt = node("UnlockPrompt", stretch(), [image(color=DIM), {"type": "AskFirst"}], [
+        card("Card", (540, 400), (0, 20), "Texture/ui/panel_small", [
+            label("Text", "unlock_question", rect((460, 200), (0, 70)), 30, INK),
+            pill("NoBtn", (-120, -110), "unlock_no", "grey", 220, 80, calls=[("/Canvas/StartGamePanel/UnlockPrompt", "Decline")], size=30),
+            pill("YesBtn", (120, -110), "unlock_yes", "orange", 220, 80, calls=[("/Canvas/StartGamePanel", "OnUnlockConfirmed")],
+                 size=30)])], active=False)
+    return panel("StartGamePanel", "VaroStartGamePanel", [bg, prompt], fields={"music": "bg/MusicBtn"})
 
 
 SPLASH_FADE = {"type": "Animation", "from": 1, "to": 0, "duration": 0.6}
