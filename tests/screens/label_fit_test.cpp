@@ -22,7 +22,10 @@
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
 #include "platform/sdl/fitted_text.h"
+#include "ads/admob_interface.h"
+#include "ads/gdt_ad.h"
 #include "base/utf8.h"
+#include "content/game_labels.h"
 
 namespace {
 
@@ -37,6 +40,8 @@ struct PlacedText {
     float inkLeft = 0, inkBottom = 0, inkRight = 0, inkTop = 0;  // the block of its lines
     platform::TextExtent extent;
     int pixelSize = 0;
+    int lines = 0;  // the lines it is laid out on
+    bool running = false;  // set from its top-left corner, as running text is (question, answer, log)
     bool scrolls = false;  // inside a scroll view, where a long text may run below its rectangle
 };
 
@@ -87,6 +92,8 @@ PlacedText Place(const engine::GameObject& o, const engine::Text& text) {
     const platform::FittedText laid = platform::LayOutText(Fonts(), platform::DecodeUtf8(p.text), pixelSize, minPixelSize, width,
                                                            height, text.alignment, text.wrap);
     p.pixelSize = laid.pixelSize;
+    p.lines = int(laid.lines.size());
+    p.running = text.alignment == platform::TextAlign::UpperLeft;
     p.extent = platform::ExtentOf(laid.lines, laid.lineHeight);
     float x0 = width, x1 = 0;
     for (const auto& line : laid.lines)
@@ -128,7 +135,16 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
     app::Session s(options);
     s.Start();
     s.Wait(2);
-    s.Key("back");  // the toast of the stand-in activity
+    // The longest toast the game shows in this language, as the activity shows it.
+    std::string longest;
+    for (const char* key : {labels::kBackToast, labels::kSaveNotKept, labels::kSaveFoundAhead, labels::kSaveSetAside,
+                            labels::kToastUnlocked, labels::kToastVideoEarly, "toast_stage_locked", "toast_question_locked",
+                            "toast_case_locked", labels::kToastShareCopied})
+        if (auto text = LocalizationManager::GetInstance().GetValue(key); text && platform::DecodeUtf8(*text).size() > platform::DecodeUtf8(longest).size())
+            longest = *text;
+    platform::JavaRef jo = ads::AdmobInterface::instance->gdt->jo;
+    ASSERT_TRUE(jo);
+    s.activity()->CallVoidMethod(jo, "makeToast", {longest});
     s.Frames(2);
     // The lists fill as they open: the log's lines, the section list's rows.
     UIGameManager& manager = UIGameManager::Instance();
@@ -154,6 +170,20 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
                              "/Canvas/GamePanel/Tutorial/Card/Answer/Text"})
         EXPECT_TRUE(any(part)) << "no text measured below " << part;
 
+    // On the smallest phone (360 x 640 CSS pixels, one pixel each here) a label is drawn at 12 px
+    // at least and a paragraph (a text of several lines, or running text) at 14.
+    if (size.width == 360)
+        for (const PlacedText& p : texts) {
+            const bool paragraph = p.running || p.lines > 1;
+            EXPECT_GE(p.pixelSize, paragraph ? 14 : 12) << (paragraph ? "a paragraph" : "a label") << " too small to read: " << Describe(p);
+        }
+    // The toast keeps off the game screen's tip below it.
+    auto placed = [&](const std::string& path) {
+        return std::find_if(texts.begin(), texts.end(), [&](const PlacedText& p) { return p.path == path; });
+    };
+    const auto toast = placed("/StandinActivity/Toast/Label"), tip = placed("/Canvas/GamePanel/UI/Tip");
+    ASSERT_TRUE(toast != texts.end() && tip != texts.end());
+    EXPECT_GE(toast->bottom, tip->inkTop) << Describe(*toast) << " over " << Describe(*tip);
     for (const PlacedText& p : texts) {
         const float width = p.right - p.left, height = p.top - p.bottom;
         EXPECT_LE(p.extent.width, width + 0.5f) << "wider than its rectangle: " << Describe(p);
@@ -173,7 +203,7 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
         }
 }
 
-const ScreenSize kSizes[] = {{480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}};
+const ScreenSize kSizes[] = {{360, 640}, {480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}};
 
 INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, LabelFit,
                          ::testing::Combine(::testing::Values("Chinese", "English", "Japanese", "Russian"), ::testing::ValuesIn(kSizes)),
