@@ -104,12 +104,18 @@ SnapshotSettingsStore::Reading SnapshotSettingsStore::ReadPlace(StoredValues& va
 void SnapshotSettingsStore::Reload() {
     if (!place_ || stuck_) return;
     StoredValues values;
-    if (ReadPlace(values) == Reading::Read) Met(values);
+    if (ReadPlace(values) != Reading::Read) return;
+    Met(values);
+    // Another tab could save: what this one could not save may fit now.
+    if (failing_ && HasPending()) Save();
 }
 
 void SnapshotSettingsStore::Commit() {
     // A failed save is tried again by the next commit that has something new to save.
-    if (!TakeFresh() || !place_ || stuck_) return;
+    if (TakeFresh() && place_ && !stuck_ && HasPending()) Save();
+}
+
+void SnapshotSettingsStore::Save() {
     // Another tab may have saved since: its snapshot is what this one's writes merge with.
     StoredValues stored;
     if (ReadPlace(stored) != Reading::Read) return;

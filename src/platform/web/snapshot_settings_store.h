@@ -42,13 +42,16 @@ public:
     bool SaveSetAside() const override { return setAside_; }
 
     // Reads the place again, as when another tab saved: what it holds is met with the game's
-    // pending writes by the game's rule (FileChanges counts it).
+    // pending writes by the game's rule (FileChanges counts it), and writes that failed are
+    // tried again.
     void Reload();
 
 private:
     enum class Reading { Read, Refused, Unreadable };
     // Reads the snapshot into `values`; an unreadable one is set aside (or the store is stuck).
     Reading ReadPlace(StoredValues& values);
+    // Reads, merges and writes the snapshot with the pending writes.
+    void Save();
     void Fail(const std::string& line);
 
     std::unique_ptr<SnapshotPlace> place_;

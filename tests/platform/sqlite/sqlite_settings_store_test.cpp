@@ -504,7 +504,10 @@ TEST_F(SqliteSettingsStoreTest, ACursorAnotherGameSavedIsNeverSetBack) {
     const struct {
         const char* what;
         bool lockedAtStart;
-    } cases[] = {{"a lock held past the start's wait", true}, {"a second game on the same file", false}};
+        bool otherSettingFirst;  // this game commits another setting after the other game saved
+    } cases[] = {{"a lock held past the start's wait", true, false},
+                 {"a second game on the same file", false, false},
+                 {"a second game's save met by a commit of another setting", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(file_.parent_path());
@@ -524,6 +527,10 @@ TEST_F(SqliteSettingsStoreTest, ACursorAnotherGameSavedIsNeverSetBack) {
             SaveAt(*Open(), ahead, ahead);  // the other game, played on meanwhile
         }
         game->SetMergeRule(SavedProgress::Merge);
+        if (c.otherSettingFirst) {
+            game->SetString("language", "En");
+            game->Commit();
+        }
         const Values before = Open()->All();
         for (int section = 2; section <= 4; ++section) {
             SaveAt(*game, {1, 1, section}, {1, 1, section});

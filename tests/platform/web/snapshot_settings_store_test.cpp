@@ -124,8 +124,8 @@ TEST_F(SnapshotSettingsStoreTest, StorageThatCannotBeOpenedIsSaidOnceAndTheGameP
     EXPECT_EQ(errors_.size(), 1u);
 }
 
-// The browser refuses while its storage is full; once room is made, the next save lands with
-// everything the game saved meanwhile, and a later refusal is told again.
+// The browser refuses while its storage is full; once room is made, the next save (or another
+// tab's) lands everything the game saved meanwhile, and a later refusal is told again.
 TEST_F(SnapshotSettingsStoreTest, AFullQuotaIsSaidOnceAndTheNextSaveAfterRoomIsMadeLands) {
     int writes = 0;
     auto owned = std::make_unique<RefusingPlace>(&writes);
@@ -145,10 +145,12 @@ TEST_F(SnapshotSettingsStoreTest, AFullQuotaIsSaidOnceAndTheNextSaveAfterRoomIsM
     EXPECT_EQ(store->GetInt("a"), 2);
 
     place->refuseWrite = false;
-    store->SetInt("b", 1);
-    store->Commit();
+    store->Reload();  // another tab saved: there may be room now
     EXPECT_EQ(writes, 4);
     EXPECT_TRUE(store->WritesKept());
+    store->SetInt("b", 1);
+    store->Commit();
+    EXPECT_EQ(writes, 5);
     place->refuseWrite = true;
     store->SetInt("b", 2);
     store->Commit();
