@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/headless/state_report.h"
 #include "app/loop/command_line.h"
 #include "app/loop/session.h"
 #include "content/localization_manager.h"
@@ -21,7 +22,8 @@
 #include "engine/scene.h"
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
-#include "platform/sdl/fitted_text.h"
+#include "platform/common/fitted_text.h"
+#include "platform/sdl/font_set.h"
 #include "ads/admob_interface.h"
 #include "ads/gdt_ad.h"
 #include "base/utf8.h"
@@ -89,7 +91,7 @@ PlacedText Place(const engine::GameObject& o, const engine::Text& text) {
     const int pixelSize = std::max(1, platform::PixelSize(text.fontSize(), scale));
     const int minPixelSize = platform::PixelSize(text.ShrinkLimit(), scale);
     const float width = p.right - p.left, height = p.top - p.bottom;
-    const platform::FittedText laid = platform::LayOutText(Fonts(), platform::DecodeUtf8(p.text), pixelSize, minPixelSize, width,
+    const platform::FittedText laid = platform::LayOutText(Fonts(), utf8::Decode(p.text), pixelSize, minPixelSize, width,
                                                            height, text.alignment, text.wrap);
     p.pixelSize = laid.pixelSize;
     p.lines = int(laid.lines.size());
@@ -140,7 +142,7 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
     for (const char* key : {labels::kBackToast, labels::kSaveNotKept, labels::kSaveFoundAhead, labels::kSaveSetAside,
                             labels::kToastUnlocked, labels::kToastVideoEarly, "toast_stage_locked", "toast_question_locked",
                             "toast_case_locked", labels::kToastShareCopied})
-        if (auto text = LocalizationManager::GetInstance().GetValue(key); text && platform::DecodeUtf8(*text).size() > platform::DecodeUtf8(longest).size())
+        if (auto text = LocalizationManager::GetInstance().GetValue(key); text && utf8::Decode(*text).size() > utf8::Decode(longest).size())
             longest = *text;
     platform::JavaRef jo = ads::AdmobInterface::instance->gdt->jo;
     ASSERT_TRUE(jo);
@@ -174,6 +176,9 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
     // at least and a paragraph (a text of several lines, or running text) at 14.
     if (size.width == 360)
         for (const PlacedText& p : texts) {
+            // The question band under the picture shrinks a long question to fit its height, far
+            // below this (QuestionBandFit below); the question panel, a tap away, shows it whole.
+            if (p.path == "/Canvas/GamePanel/UI/QuestionBand/Text") continue;
             const bool paragraph = p.running || p.lines > 1;
             EXPECT_GE(p.pixelSize, paragraph ? 14 : 12) << (paragraph ? "a paragraph" : "a label") << " too small to read: " << Describe(p);
         }
@@ -205,7 +210,85 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
 
 const ScreenSize kSizes[] = {{360, 640}, {480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}};
 
+// The band under the picture shows the current question, whichever it is, fitted to the band.
+class QuestionBandFit : public ::testing::TestWithParam<std::tuple<const char*, ScreenSize>> {};
+
+TEST_P(QuestionBandFit, EveryQuestionOfTheDemoFitsTheBand) {
+    ASSERT_TRUE(Fonts().HasFonts()) << "the game's fonts (fonts-wqy-microhei, fonts-dejavu-core) are not installed";
+    const auto [language, size] = GetParam();
+    app::SessionOptions options;
+    options.contentRoots = {app::ShippedData()};
+    options.width = size.width;
+    options.height = size.height;
+    options.systemLanguage = language;
+    app::Session s(options);
+    s.Start();
+    s.Wait(2);
+    UIGameManager& manager = UIGameManager::Instance();
+    manager.OpenPanel(PanelName::GamePanel);
+    engine::GameObject* band = s.engine().scene().FindByPath("/Canvas/GamePanel/UI/QuestionBand/Text");
+    engine::GameObject* picture = s.engine().scene().FindByPath("/Canvas/GamePanel/UI/GameImageMask");
+    ASSERT_TRUE(band && picture);
+    int shown = 0;
+    const std::size_t cases = std::min(manager.jsonDataList.size(), std::size_t(manager.stageconfig->stageNum));
+    for (std::size_t c = 0; c < cases; ++c)
+        for (auto& stage : manager.jsonDataList[c]->stage)
+            for (auto& section : stage->section) {
+                // As the cursor moves when a question is played on.
+                manager.SetCurrentJsonId(int(c) + 1);
+                manager.SetCurrentStageId(stage->stageId);
+                manager.SetCurrentSectionId(section->sectionId);
+                s.Frames(1);
+                const auto* text = band->GetComponent<engine::Text>();
+                ASSERT_TRUE(band->activeInHierarchy());
+                EXPECT_EQ(text->text(), section->question);
+                const PlacedText p = Place(*band, *text);
+                EXPECT_LE(p.extent.width, p.right - p.left + 0.5f) << Describe(p);
+                EXPECT_LE(p.extent.height, p.top - p.bottom + 0.5f) << Describe(p);
+                // Between the picture and the bottom of the screen, on the screen.
+                const engine::Transform& w = picture->transform();
+                const float pictureBottom = w.TransformPoint({w.rectMin().x, w.rectMin().y, 0}).y;
+                EXPECT_LE(p.top, pictureBottom + 0.5f) << Describe(p);
+                EXPECT_GE(p.bottom, 0) << Describe(p);
+                EXPECT_GE(p.pixelSize, 9) << "still readable: " << Describe(p);
+                ++shown;
+            }
+    EXPECT_EQ(shown, 32);
+}
+
+TEST(QuestionBand, ATapOnItOpensTheQuestionPanel) {
+    app::SessionOptions options;
+    options.contentRoots = {app::ShippedData()};
+    options.systemLanguage = "English";
+    app::Session s(options);
+    s.Start();
+    s.Wait(2);
+    auto tap = [&](const std::string& target) {
+        const engine::Vec2 at = s.ScreenCentre(*app::ResolveTarget(s, target));
+        s.Tap(at.x, at.y);
+        s.Wait(0.5);
+    };
+    tap("StartGamePanel:bg/StartBtn");
+    tap("StageStrart");
+    tap("QuestionPanel:bg/ShowTextBG/CloseBtn");
+    tap("GamePanel:Tutorial");
+    UIGameManager& manager = UIGameManager::Instance();
+    ASSERT_FALSE(manager.GetPanel<BasePanel>(PanelName::QuestionPanel).IsShow());
+    tap("GamePanel:UI/QuestionBand");
+    EXPECT_TRUE(manager.GetPanel<BasePanel>(PanelName::QuestionPanel).IsShow());
+    // The tip yields while a question shows.
+    EXPECT_FALSE(s.engine().scene().FindByPath("/Canvas/GamePanel/UI/Tip")->activeSelf());
+}
+
 INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, LabelFit,
+                         ::testing::Combine(::testing::Values("Chinese", "English", "Japanese", "Russian"), ::testing::ValuesIn(kSizes)),
+                         [](const auto& info) {
+                             const ScreenSize size = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(size.width) + "x" +
+                                    std::to_string(size.height);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, QuestionBandFit,
                          ::testing::Combine(::testing::Values("Chinese", "English", "Japanese", "Russian"), ::testing::ValuesIn(kSizes)),
                          [](const auto& info) {
                              const ScreenSize size = std::get<1>(info.param);

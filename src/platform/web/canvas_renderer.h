@@ -1,5 +1,5 @@
 #pragma once
-// Draws the engine's draw list on the page's canvas with Canvas 2D (page/canvas_drawing.js).
+// Draws the engine's draw list on the page's canvas with Canvas 2D (the page's canvas2d, src/app/web/site/pinpoint.js).
 // Each frame goes to the page as one array of numbers, 24 an item; pictures and texts go by
 // number, each told to the page once: a picture as its address on the site, which the browser
 // fetches and decodes when a screen first draws it. Texts are laid out in screen pixels at a

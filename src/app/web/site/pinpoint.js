@@ -370,7 +370,8 @@
       if (e.type === 'pointerdown' && e.button !== 0) return;
       if (e.type === 'pointerdown' && e.ctrlKey) { mousePinch = y; game._pp_web_mouse_pinch(1, x, y, 0); wake(); return; }
       if (mousePinch !== null) {
-        if (e.type === 'pointermove') game._pp_web_mouse_pinch(2, x, y, mousePinch - y);
+        // The rise in CSS pixels: the same drag zooms alike at every pixel ratio.
+        if (e.type === 'pointermove') game._pp_web_mouse_pinch(2, x, y, (mousePinch - y) * canvas.getBoundingClientRect().height / canvas.height);
         else if (e.type !== 'pointerdown') { game._pp_web_mouse_pinch(3, x, y, 0); mousePinch = null; }
         wake();
         return;
