@@ -6,7 +6,8 @@
 // screen, the settings panel's share, Russian labels that shrink to fit, the music from its MP3 where
 // Ogg is not decoded. Then the bad cases: a missing picture, storage that cannot be opened, slow pictures.
 //
-// node browser_test.js SITE_DIR NATIVE_PINPOINT SHOTS_DIR   (puppeteer-core on NODE_PATH)
+// node browser_test.js SITE_DIR NATIVE_PINPOINT SHOTS_DIR NEXT_SITE_DIR   (puppeteer-core on NODE_PATH;
+// NEXT_SITE_DIR: the same site built as a later deploy)
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -15,28 +16,38 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 
-const [site, nativeDriver, shots] = process.argv.slice(2);
+const [site, nativeDriver, shots, nextSite] = process.argv.slice(2);
 const root = path.resolve(__dirname, '../..');
 const script = fs.readFileSync(path.join(root, 'tests/e2e/demo_part1.txt'), 'utf8').split('\n');
 const expect = JSON.parse(fs.readFileSync(path.join(root, 'tests/e2e/demo_expect.json'), 'utf8')).part1;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 fs.mkdirSync(shots, { recursive: true });
 
-// ---- A loopback server of the site, which can lose a file, slow the pictures, or go away.
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
-  '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json', '.ogg': 'audio/ogg', '.mp3': 'audio/mpeg', '.data': 'application/octet-stream' };
-const server = { missing: null, pictureDelay: 0 };
+// ---- The site served by tools/web's own server (precompressed copies, cache headers), behind a
+// loopback proxy of the test's that can lose a file, hold some back, switch to another deploy,
+// or go away. Files are named by plain path here; the site's hashed names are matched without
+// their hash.
+const server = { missing: null, pictureDelay: 0, hold: null, released: null, upstream: 0 };
+const plain = (file) => file.replace(/\.[0-9a-f]{12}(\.[A-Za-z0-9]+)$/, '$1');
+function siteServer(dir) {
+  const { spawn } = require('child_process');
+  const p = spawn('python3', [path.join(root, 'tools/web_server.py'), dir, '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve) => p.stdout.once('data', (d) => resolve({ port: Number(/:(\d+)\//.exec(d.toString())[1]), stop: () => p.kill() })));
+}
 function serve() {
   const s = http.createServer((req, res) => {
-    let file = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    if (file.endsWith('/')) file += 'index.html';
-    const full = path.join(site, path.normalize(file));
+    const file = plain(decodeURIComponent(new URL(req.url, 'http://x').pathname));
     const send = () => {
-      if (!full.startsWith(site) || file === server.missing || !fs.existsSync(full)) { res.writeHead(404); res.end(); return; }
-      res.writeHead(200, { 'Content-Type': types[path.extname(full)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
-      fs.createReadStream(full).pipe(res);
+      if (file === server.missing) { res.writeHead(404); res.end(); return; }
+      const up = http.request({ host: '127.0.0.1', port: server.upstream, path: req.url, method: req.method, headers: req.headers }, (r) => {
+        res.writeHead(r.statusCode, r.headers);
+        r.pipe(res);
+      });
+      up.on('error', () => { res.writeHead(502); res.end(); });
+      up.end();
     };
-    if (file.endsWith('.png') && server.pictureDelay) setTimeout(send, server.pictureDelay); else send();
+    if (server.hold && server.hold.test(file)) server.released.then(send);
+    else if (file.endsWith('.png') && server.pictureDelay) setTimeout(send, server.pictureDelay); else send();
   });
   const sockets = new Set();
   s.on('connection', (c) => { sockets.add(c); c.on('close', () => sockets.delete(c)); });
@@ -196,6 +207,8 @@ async function main() {
     executablePath: '/usr/bin/chromium', headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
   });
+  const deployed = await siteServer(site);
+  server.upstream = deployed.port;
   const http1 = await serve();
   const url = `http://127.0.0.1:${http1.address().port}/`;
   const results = [];
@@ -337,6 +350,82 @@ async function main() {
       const zoomed = (await g.state()).picture;
       assert(zoomed.zoom > 1, `the wheel zoomed in: ${JSON.stringify(zoomed)}`);
       await g.shot('wheel-768x1024');
+      await c.close();
+    });
+
+    await step('the HTML splash paints before the game\'s code arrives, and hands over to its first frame', async () => {
+      let release;
+      server.released = new Promise((r) => { release = r; });
+      server.hold = /\.wasm$/;
+      const [c, g] = await fresh(PHONE);
+      await g.page.goto(url2, { waitUntil: 'load' });
+      const before = await g.page.evaluate(() => {
+        const s = document.getElementById('splash'), r = s.getBoundingClientRect();
+        return { shown: getComputedStyle(s).opacity === '1', covers: r.width >= innerWidth && r.height >= innerHeight, drawn: window.pinpoint.drawnFrames,
+          title: s.querySelector('h1').textContent };
+      });
+      await g.shot('html-splash');
+      assert.deepStrictEqual(before, { shown: true, covers: true, drawn: 0, title: 'PINPOINT' });
+      release();
+      server.hold = null;
+      await g.page.waitForFunction(() => window.pinpoint.ready && !document.getElementById('splash'), { timeout: 30000 });
+      await g.shot('after-html-splash');
+      assert(await g.page.evaluate(() => window.pinpoint.firstFrameAt > 0));
+      await c.close();
+    });
+
+    await step('turned to landscape and back: the game fills the screen, stays on its screen and answers taps', async () => {
+      const [c, g] = await fresh(PHONE);
+      await g.open(url2);
+      await g.startScreen();
+      const size = () => g.page.evaluate(() => { const e = document.getElementById('game'); return [e.width, e.height, e.clientWidth, e.clientHeight, innerWidth, innerHeight]; });
+      await g.page.setViewport({ ...PHONE, width: 780, height: 360, isLandscape: true });
+      await sleep(300);
+      assert.deepStrictEqual(await size(), [2340, 1080, 780, 360, 780, 360], 'the canvas covers the landscape screen');
+      await g.shot('start-landscape-2340x1080');
+      let s = await g.state();
+      assert(s.panels.StartGamePanel, 'still on the start screen');
+      await g.tapObject('StartGamePanel:bg/StartBtn');
+      await g.until('the stage', (x) => x.panels.GamePanel && !x.panels.StartGamePanel);
+      await sleep(800);
+      await g.tapObject('StageStrart');
+      await sleep(600);
+      await g.shot('question-landscape-2340x1080');
+      const spoken = await g.page.evaluate(() => document.getElementById('spoken').textContent);
+      assert(spoken.includes('The Broken Window'), `the live region reads the question: ${spoken}`);
+      await g.page.setViewport(PHONE);
+      await sleep(300);
+      assert.deepStrictEqual(await size(), [1080, 2340, 360, 780, 360, 780], 'back in portrait');
+      await g.tapObject('QuestionPanel:bg/ShowTextBG/CloseBtn');
+      await sleep(600);
+      s = await g.state();
+      assert(s.panels.GamePanel && !s.panels.QuestionPanel, 'the tap closed the question where it was drawn');
+      await g.shot('game-portrait-after-turns');
+      assert.deepStrictEqual(s.errors, []);
+      await c.close();
+    });
+
+    await step('a new deploy runs after one reload, and the old offline copy is deleted', async () => {
+      const next = await siteServer(nextSite);
+      const [c, g] = await fresh(PHONE);
+      await g.open(url2);
+      await g.startScreen();
+      const first = await g.page.evaluate(() => window.pinpoint.version);
+      await g.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+      await g.page.waitForFunction((v) => caches.keys().then((k) => k.includes('pinpoint-' + v)), { timeout: 30000 }, first);
+      const old = server.upstream;
+      server.upstream = next.port;
+      try {
+        await g.page.reload({ waitUntil: 'load' });
+        await g.page.waitForFunction(() => window.pinpoint && window.pinpoint.ready, { timeout: 30000 });
+        const now = await g.page.evaluate(() => window.pinpoint.version);
+        assert.notStrictEqual(now, first, 'the new deploy runs');
+        await g.startScreen();
+        await g.page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0] === 'pinpoint-' + v), { timeout: 30000 }, now);
+      } finally {
+        server.upstream = old;
+        next.stop();
+      }
       await c.close();
     });
 
@@ -486,6 +575,7 @@ async function main() {
     });
     await http2.stop();
   } finally {
+    deployed.stop();
     await browser.close();
   }
   console.log(`${results.length} browser checks passed; screenshots in ${shots}`);

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "app/headless/script_driver.h"
+#include "app/screen_text.h"
 #include "app/session.h"
 #include "app/state_report.h"
 #include "app/web/web_loop.h"
 #include "engine/load_context.h"
 #include "engine/log.h"
 #include "platform/desktop/desktop_host.h"
+#include "platform/locale_language.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage_place.h"
 #include "platform/web/web_audio_device.h"
@@ -38,15 +40,16 @@ constexpr const char* kStorageKey = "pinpoint.settings";
 
 extern "C" {
 
-// 0 when the game started; 1 when its scene is missing or broken (said on the page).
-EMSCRIPTEN_KEEPALIVE int pp_web_start(int width, int height, const char* language, unsigned seed, int forceRedraw, double now) {
+// 0 when the game started; 1 when its scene is missing or broken (said on the page). `locale`:
+// the browser's first language ("zh-TW", "ru-RU").
+EMSCRIPTEN_KEEPALIVE int pp_web_start(int width, int height, const char* locale, unsigned seed, int forceRedraw, double now) {
     game = new WebGame;
     app::SessionOptions o;
     o.contentRoots.push_back("/data");
     o.width = width;
     o.height = height;
     o.seed = seed;
-    o.systemLanguage = language;
+    o.systemLanguage = platform::LanguageFromLocale(locale);
     o.openAddresses = true;
     o.audio = &game->audio;
     o.store = [] {
@@ -93,6 +96,21 @@ EMSCRIPTEN_KEEPALIVE void pp_web_mouse_pinch(int kind, float x, float y, float v
 
 EMSCRIPTEN_KEEPALIVE void pp_web_key(const char* name) {
     if (game && game->loop) game->loop->Key(name);
+}
+
+// The canvas took a new size in pixels (a resize, a turn): the game lays itself out for it.
+EMSCRIPTEN_KEEPALIVE void pp_web_resize(int width, int height) {
+    if (!game || !game->loop || width <= 0 || height <= 0) return;
+    game->session->Resize(width, height);
+    game->loop->Redraw();
+}
+
+// What a screen reader says of the screen the player is on: {"panel": name, "text": its texts}.
+EMSCRIPTEN_KEEPALIVE const char* pp_web_screen_text() {
+    static std::string text;
+    if (!game || !game->loop) return "null";
+    text = nlohmann::json{{"panel", app::TopPanelName(*game->session)}, {"text", app::ScreenText(*game->session)}}.dump();
+    return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void pp_web_redraw() {

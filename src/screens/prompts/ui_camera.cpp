@@ -11,17 +11,25 @@
 
 void UICamera::Start() {
     canvas = engine().scene().FindByName("Canvas");
-    screenHeight = engine().screenSize().y;
-    screenWidht = engine().screenSize().x;
-    if (screenWidht <= screenHeight) {  // portrait, or square
-        ChangeScaleFactor(640, 1136);
-    } else {
-        ChangeDirection();
-        ChangeScaleFactor(1136, 640);
-    }
+    Fit();
     UIGameManager& m = UIGameManager::Instance();
     m.audioSource = gameObject().GetComponent<engine::AudioSource>();  // the music the sound switches turn
     m.OpenPanel(PanelName::StartImage);
+}
+
+void UICamera::Update() {
+    const engine::Vec2 screen = engine().screenSize();
+    if (screen.x != screenWidht || screen.y != screenHeight) Fit();
+}
+
+void UICamera::Fit() {
+    screenHeight = engine().screenSize().y;
+    screenWidht = engine().screenSize().x;
+    // Landscape too: the design keeps its upright shape at the scale where its height fits,
+    // and the panels' backgrounds reach the screen's sides.
+    ChangeScaleFactor(640, 1136);
+    // The canvas takes the new scale in this frame, before anything is drawn with the old one.
+    if (auto* c = canvas->GetComponent<engine::Canvas>()) c->Layout();
 }
 
 void UICamera::ChangeScaleFactor(float width, float height) {
