@@ -21,7 +21,10 @@ const char* Usage() {
            "  --system-language L       Chinese, ChineseSimplified, ChineseTraditional, English, Japanese, Russian, ...\n"
            "  --seed N                  seed of the random numbers\n"
            "  --debug-keys              the key D deletes every saved key\n"
-           "  --activity standin|none   with the desktop stand-in of the Java activity (default) or none\n"
+           "  --activity noads|standin|none\n"
+           "                            noads: no ads, the answer after a confirmation (the window's default);\n"
+           "                            standin: the stand-in of the phone's ad activity with placeholder ads\n"
+           "                            (the driver's default); none: no Java activity at all\n"
            "  --fullscreen              windowed game: full screen\n"
            "  --force-redraw            windowed game: draw every frame at 60 Hz, never rest while idle\n"
            "                            (also PINPOINT_FORCE_REDRAW=1)\n"
@@ -73,8 +76,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--debug-keys") c.debugKeys = true;
         else if (a == "--activity") {
             const std::string& v = value(i);
-            if (v != "standin" && v != "none") throw std::invalid_argument("--activity is standin or none, not \"" + v + "\"");
-            c.activity = v == "standin";
+            if (v == "standin") c.activity = CommandLine::Activity::Standin;
+            else if (v == "noads") c.activity = CommandLine::Activity::NoAds;
+            else if (v == "none") c.activity = CommandLine::Activity::None;
+            else throw std::invalid_argument("--activity is noads, standin or none, not \"" + v + "\"");
         } else if (a == "--fullscreen") c.fullscreen = true;
         else if (a == "--force-redraw") c.forceRedraw = true;
         else if (a == "--report-first-frame") c.reportFirstFrame = true;
@@ -108,8 +113,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return c;
 }
 
+ActivityChoice ChooseActivity(const CommandLine& c, CommandLine::Activity shellDefault) {
+    const CommandLine::Activity a = c.activity.value_or(shellDefault);
+    return {a != CommandLine::Activity::None, a != CommandLine::Activity::NoAds};
+}
+
 std::filesystem::path UserSaveFolder() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "pinpoint";
+    // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory rule says: it would
+    // put the save below whatever folder the game was started from.
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return std::filesystem::path(x) / "pinpoint";
     if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/pinpoint";
     return std::filesystem::current_path() / "pinpoint-save";
 }

@@ -21,12 +21,25 @@ struct CommandLine {
     std::optional<unsigned> seed;
     std::string systemLanguage;
     bool debugKeys = false;
-    bool activity = true;
+    // Which Java activity stands in for the phone's: the stand-in with its placeholder ads, the
+    // activity of a machine without an ad network (no ads; the answer after a confirmation), or
+    // none. Unset: the shell's own default (the window plays without ads, the driver with the
+    // stand-in).
+    enum class Activity { Standin, NoAds, None };
+    std::optional<Activity> activity;
     bool fullscreen = false;
     bool forceRedraw = false;  // the window draws every frame instead of resting while idle
     bool reportFirstFrame = false;  // print the time of the first presented frame (bench/run)
     double exitAfter = -1;          // windowed game: close after this many seconds (scripted runs)
 };
+
+// Whether a session has a Java activity and whether that one serves ads: the activity asked
+// for, else the shell's own default.
+struct ActivityChoice {
+    bool activity;
+    bool adNetwork;
+};
+ActivityChoice ChooseActivity(const CommandLine& c, CommandLine::Activity shellDefault);
 
 // Throws std::invalid_argument with a message for the user.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -28,7 +28,8 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     eo.debugKeys = options_.debugKeys;
     engine_ = std::make_unique<engine::Engine>(services, eo);
     gameTime_.engine = engine_.get();
-    if (options_.activity) activity_ = MakeStandinActivity(*engine_);
+    host_->SetAdNetwork(options_.adNetwork);
+    if (options_.activity) activity_ = MakeStandinActivity(*engine_, options_.adNetwork);
     if (activity_) {
         recorder_ = std::make_unique<platform::RecordingJavaBridge>(*activity_);
         lookahead_ = std::make_unique<JavaMessageLookahead>(*recorder_);

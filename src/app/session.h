@@ -26,7 +26,10 @@ struct SessionOptions {
     unsigned seed = 20261222;
     std::string systemLanguage;  // empty: from the environment
     bool debugKeys = false;
-    bool activity = true;        // the stand-in Java activity, or none
+    bool activity = true;        // a Java activity (the stand-in), or none
+    // False: the activity is that of a machine without an ad network, which draws no ads and
+    // gives a rewarded answer after the player confirms it (standin/standin_activity.h).
+    bool adNetwork = true;
     bool openAddresses = false;  // hand addresses to the desktop (windowed game only)
     platform::AudioDevice* audio = nullptr;  // the caller's, outliving the session; none: silent
     std::string scene = "Main";
@@ -49,9 +52,10 @@ std::unique_ptr<platform::SettingsStore> OpenSaveStore(const std::filesystem::pa
                                                        const GameTimeSource& time);
 std::unique_ptr<platform::ImageCodec> MakePictureCodec();
 
-// Makes the desktop stand-in activity for a session; provided by the stand-in's own files.
-// Returns nullptr when no stand-in is built in.
-std::unique_ptr<platform::JavaBridge> MakeStandinActivity(engine::Engine& engine);
+// Makes the desktop stand-in activity for a session, with its placeholder ads or (`adNetwork`
+// false) without any; provided by the stand-in's own files. Returns nullptr when no stand-in is
+// built in.
+std::unique_ptr<platform::JavaBridge> MakeStandinActivity(engine::Engine& engine, bool adNetwork);
 
 class JavaMessageLookahead;
 

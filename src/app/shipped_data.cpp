@@ -15,6 +15,16 @@ bool HoldsGameData(const fs::path& folder) {
     return fs::is_regular_file(folder / "Scenes" / "Main.json", ec);
 }
 
+// The binary lies in the build folder it was made in (not installed, not copied elsewhere).
+static bool RunInBuild(const ShippedDataPlaces& places) {
+    if (places.buildTree.empty()) return false;
+    std::error_code ec;
+    const fs::path tree = fs::weakly_canonical(places.buildTree, ec);
+    const fs::path binary = fs::weakly_canonical(places.executable, ec);
+    const fs::path inside = binary.lexically_relative(tree);
+    return !inside.empty() && *inside.begin() != ".." && inside != ".";
+}
+
 fs::path FindShippedData(const ShippedDataPlaces& places) {
     if (places.environment) {
         if (HoldsGameData(*places.environment)) return *places.environment;
@@ -23,7 +33,7 @@ fs::path FindShippedData(const ShippedDataPlaces& places) {
     }
     std::vector<fs::path> tried;
     if (!places.executable.empty()) tried.push_back((places.executable.parent_path() / ".." / "share" / "pinpoint").lexically_normal());
-    if (!places.compiledIn.empty()) tried.push_back(places.compiledIn);
+    if (!places.compiledIn.empty() && (places.executable.empty() || RunInBuild(places))) tried.push_back(places.compiledIn);
     std::string looked;
     for (const fs::path& folder : tried) {
         if (HoldsGameData(folder)) return folder;
@@ -42,6 +52,7 @@ fs::path ShippedData() {
     if (ec) places.executable.clear();
 #endif
     places.compiledIn = PINPOINT_DATA_DIR;
+    places.buildTree = PINPOINT_BUILD_DIR;
     return FindShippedData(places);
 }
 

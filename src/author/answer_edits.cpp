@@ -1,10 +1,10 @@
 #include "author/answer_edits.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <system_error>
 
+#include "author/folder_writes.h"
 #include "author/level_number_edit.h"
 #include "engine/resources.h"
 #include "platform/content_limits.h"
@@ -15,20 +15,6 @@ namespace {
 
 constexpr const char* kIndex = "Json/StageNum/StageConfig";
 const char* const kPathKeys[] = {"CnStagePath", "EnStagePath", "RuStagePath", "JaStagePath"};
-
-bool WriteWhole(const std::filesystem::path& file, const std::string& text) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    // Beside the file first, then over it: a failed write leaves the old file whole.
-    std::filesystem::path temporary = file;
-    temporary += ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out.write(text.data(), std::streamsize(text.size())) || !out.flush()) return false;
-    }
-    std::filesystem::rename(temporary, file, ec);
-    return !ec;
-}
 
 }  // namespace
 
@@ -127,7 +113,7 @@ SaveResult AnswerEdits::Save() {
         return result;
     }
     engine::Resources resources(roots_, nullptr);
-    std::vector<std::pair<std::filesystem::path, std::string>> writes;
+    std::vector<FileWrite> writes;
     std::set<std::filesystem::path> seen;
     for (const CaseFiles& c : cases_) {
         std::vector<NumberChange> changes;
@@ -145,28 +131,27 @@ SaveResult AnswerEdits::Save() {
                 continue;  // a language without a copy of its own reads the first
             }
             // A file of the shipped data is saved as a copy in the author's folder.
-            std::filesystem::path target = roots_.front() / "Resources" / std::filesystem::relative(file, folder);
-            if (!seen.insert(std::filesystem::weakly_canonical(target)).second) continue;
+            const std::filesystem::path target = (std::filesystem::path("Resources") / file.lexically_relative(folder)).lexically_normal();
+            if (!seen.insert(target).second) continue;
             auto text = resources.ReadFile(file, platform::limits::kLevelFile);
             if (!text) {
                 result.message = "cannot save: cannot read " + file.string();
                 return result;
             }
             try {
-                writes.emplace_back(target, EditNumbers(*text, path, changes));
+                writes.push_back({target, EditNumbers(*text, path, changes)});
             } catch (const EditError& e) {
                 result.message = std::string("cannot save: ") + e.what();
                 return result;
             }
         }
     }
-    for (auto& [file, text] : writes) {
-        if (!WriteWhole(file, text)) {
-            result.message = "cannot write " + file.string();
-            return result;
-        }
-        result.files.push_back(file);
+    // All the files or none: the languages never fall out of step.
+    if (WriteOutcome outcome = WriteAllOrNone(roots_.front(), writes); !outcome.written) {
+        result.message = outcome.message;
+        return result;
     }
+    for (const FileWrite& w : writes) result.files.push_back(roots_.front() / w.relative);
     pending_.clear();
     saved_.clear();
     result.saved = true;

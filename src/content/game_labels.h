@@ -22,6 +22,13 @@ inline constexpr const char* kStandinVideo = "standin_video";
 inline constexpr const char* kStandinCountdown = "standin_countdown";
 inline constexpr const char* kStandinClose = "standin_close";
 
+// Where no ad network serves the game, the question that takes the rewarded video's place, its
+// two answers, and the wrong panel's answer button, which then calls the answer what it is.
+inline constexpr const char* kAnswerQuestion = "answer_question";
+inline constexpr const char* kAnswerYes = "answer_yes";
+inline constexpr const char* kAnswerNo = "answer_no";
+inline constexpr const char* kWrongAnswer = "wrong_answer";
+
 // Toasts that answer a tap, and the texts handed to sharing ("{0}" is the section's name).
 inline constexpr const char* kToastUnlocked = "toast_unlocked";
 inline constexpr const char* kToastVideoEarly = "toast_video_early";
@@ -32,6 +39,7 @@ inline constexpr const char* kShareGame = "share_game";
 inline constexpr std::array kAll = {kBackToast,       kSaveNotKept,     kSaveFoundAhead,   kStandinBanner,
                                     kStandinRect,     kStandinInterstitial, kStandinVideo, kStandinCountdown,
                                     kStandinClose,    kToastUnlocked,   kToastVideoEarly,  kToastShareCopied,
-                                    kShareSolved,     kShareGame};
+                                    kShareSolved,     kShareGame,       kAnswerQuestion,   kAnswerYes,
+                                    kAnswerNo,        kWrongAnswer};
 
 }  // namespace labels

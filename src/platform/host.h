@@ -18,6 +18,9 @@ public:
     virtual void Quit() = 0;
     // "Chinese", "ChineseSimplified", "ChineseTraditional", "English", "Japanese", "Russian", or another word.
     virtual std::string SystemLanguage() const = 0;
+    // False where no ad network serves the game (a desktop's window, a web page): the screens
+    // leave out their ad frames and call the rewarded answer what it is there, an answer.
+    virtual bool HasAdNetwork() const { return true; }
 };
 
 }  // namespace platform

@@ -50,6 +50,18 @@ constexpr ActivityMethod kMethods[] = {
 
 }  // namespace
 
+bool IsAd(ActivityAction action) {
+    switch (action) {
+        case A::BannerOn:
+        case A::BannerOff:
+        case A::RectOn:
+        case A::RectOff:
+        case A::Interstitial:
+        case A::RewardVideo: return true;
+        default: return false;
+    }
+}
+
 std::string ArgumentSignature(const JavaArgs& args) {
     std::string s;
     for (auto& a : args) s += std::holds_alternative<std::string>(a) ? 's' : 'i';

@@ -28,6 +28,9 @@ enum class ActivityAction {
     Share,  // the share sheet: on a desktop the text goes to the clipboard, and a toast says so
 };
 
+// The actions that show or hide an ad, which a machine without an ad network leaves out.
+bool IsAd(ActivityAction action);
+
 // "s" for a string argument, "i" for an integer, one letter each: ("Init", "sssss").
 std::string ArgumentSignature(const JavaArgs& args);
 

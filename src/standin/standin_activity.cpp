@@ -15,8 +15,10 @@ static JavaRef NewHandle() { return JavaRef(std::make_shared<int>(0)); }
 
 static bool Same(const JavaRef& a, const JavaRef& b) { return a && a.get() == b.get(); }
 
-StandinActivity::StandinActivity(engine::Engine& engine, std::function<std::optional<std::string>(const std::string&)> labels)
-    : engine_(engine), playerClass_(NewHandle()), csjClass_(NewHandle()), activity_(NewHandle()), labels_(std::move(labels)) {}
+StandinActivity::StandinActivity(engine::Engine& engine, std::function<std::optional<std::string>(const std::string&)> labels,
+                                 bool adNetwork)
+    : engine_(engine), playerClass_(NewHandle()), csjClass_(NewHandle()), activity_(NewHandle()), labels_(std::move(labels)),
+      adNetwork_(adNetwork) {}
 
 StandinActivity::~StandinActivity() {
     if (screen_) screen_->onGone = screen_->onRewardWatched = screen_->onRewardClosedEarly = nullptr;
@@ -43,7 +45,13 @@ JavaRef StandinActivity::CallStaticObjectMethod(const JavaRef& cls, const std::s
 void StandinActivity::CallVoidMethod(const JavaRef& obj, const std::string& method, const JavaArgs& args) {
     if (!Same(obj, activity_)) throw std::runtime_error("Java call " + method + " on an object that is not the activity");
     auto text = [&] { return std::get<std::string>(args[0]); };
-    switch (FindActivityMethod(method, args)) {
+    const ActivityAction action = FindActivityMethod(method, args);
+    if (!adNetwork_) {
+        // No network: nothing to draw for an ad, and the answer is asked for instead of earned.
+        if (action == ActivityAction::RewardVideo) Screen().ShowAnswerQuestion();
+        if (IsAd(action)) return;
+    }
+    switch (action) {
         case ActivityAction::Accept: break;
         case ActivityAction::RewardTarget: AddRewardTarget(text()); break;
         case ActivityAction::Toast: ShowToast(text()); break;
@@ -71,6 +79,7 @@ std::vector<std::string> StandinActivity::TakeToasts() { return std::exchange(to
 
 void StandinActivity::FinishRewardVideo() {
     if (screen_ && screen_->rewardVideoShowing()) screen_->EndRewardVideo();
+    if (screen_ && screen_->answerQuestionShowing()) screen_->EndAnswerQuestion();
     SendReward();
 }
 

@@ -10,6 +10,11 @@
 // host's sharing (a desktop's clipboard) and toasts when it went to the clipboard. The session records the calls
 // (RecordingJavaBridge).
 //
+// Made without an ad network (`adNetwork` false), it is the activity of a player's window or
+// web page, where no network serves ads: the ad requests draw nothing, and a rewarded video is
+// a short question instead ("show the answer?"), whose yes sends TestBackCall as a watched video
+// would, so the game's bookkeeping of a rewarded answer stays the same.
+//
 // It draws into the engine's scene, so it must be made after the engine and destroyed after
 // the engine's scene is gone.
 #include <functional>
@@ -40,7 +45,8 @@ public:
     static constexpr const char* kSharedToast = "Copied to the clipboard";
 
     // `labels`: the text of a language table's key in the current language (standin_screen.h).
-    explicit StandinActivity(engine::Engine& engine, std::function<std::optional<std::string>(const std::string&)> labels = {});
+    explicit StandinActivity(engine::Engine& engine, std::function<std::optional<std::string>(const std::string&)> labels = {},
+                             bool adNetwork = true);
     ~StandinActivity() override;
 
     JavaRef FindClass(const std::string& className) override;
@@ -66,6 +72,7 @@ private:
     JavaRef playerClass_, csjClass_, activity_;
     StandinScreen* screen_ = nullptr;  // made on first use
     std::function<std::optional<std::string>(const std::string&)> labels_;
+    bool adNetwork_;
     std::vector<std::string> rewardTargets_;
     std::vector<JavaMessage> messages_;
     std::vector<std::string> toasts_;

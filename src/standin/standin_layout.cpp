@@ -2,7 +2,7 @@
 
 namespace standin {
 
-// Every part starts hidden; its labels, in the player's language, shrink to fit. The banner strip and the rectangle let taps through to the game,
+// Drawn in plain colours: the activity owns no pictures of the game. Every part starts hidden; its labels, in the player's language, shrink to fit. The banner strip and the rectangle let taps through to the game,
 // as the game's own buttons lie below them; the interstitial and the video take the whole
 // screen and only their close buttons answer.
 static const char* kLayout = R"({
@@ -53,6 +53,27 @@ static const char* kLayout = R"({
         "children": [
           {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
            "components": [{"type": "Text", "text": "Close", "fontSize": 28, "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 16}]}]}]},
+    {"name": "AnswerQuestion", "active": false,
+     "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+     "components": [{"type": "Image", "color": "#0b0e1ad0"}],
+     "children": [
+       {"name": "Card", "rect": {"sizeDelta": [540, 340]},
+        "components": [{"type": "Image", "color": "#f4e9d8"}],
+        "children": [
+          {"name": "Text", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -40], "sizeDelta": [-80, 130]},
+           "components": [{"type": "Text", "text": "Show the answer?", "fontSize": 34, "color": "#3b2a20", "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 26}]},
+          {"name": "YesBtn", "rect": {"anchoredPosition": [110, -90], "sizeDelta": [210, 80]},
+           "components": [{"type": "Image", "color": "#c9672e"},
+                          {"type": "Button", "onClick": [{"target": "~/", "method": "ConfirmAnswer"}]}],
+           "children": [
+             {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-16, 0]},
+              "components": [{"type": "Text", "text": "Show it", "fontSize": 30, "color": "#f4e9d8", "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 22}]}]},
+          {"name": "NoBtn", "rect": {"anchoredPosition": [-110, -90], "sizeDelta": [210, 80]},
+           "components": [{"type": "Image", "color": "#7d7468"},
+                          {"type": "Button", "onClick": [{"target": "~/", "method": "DeclineAnswer"}]}],
+           "children": [
+             {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-16, 0]},
+              "components": [{"type": "Text", "text": "Not now", "fontSize": 30, "color": "#f4e9d8", "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 22}]}]}]}]},
     {"name": "Toast", "active": false,
      "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 180], "sizeDelta": [520, 72]},
      "components": [{"type": "Image", "color": "#000000c8", "raycastTarget": false}],

@@ -45,6 +45,9 @@ constexpr PartLabel kPartLabels[] = {
     {"Interstitial/Panel/CloseBtn/Label", labels::kStandinClose},
     {"RewardVideo/Title", labels::kStandinVideo},
     {"RewardVideo/CloseBtn/Label", labels::kStandinClose},
+    {"AnswerQuestion/Card/Text", labels::kAnswerQuestion},
+    {"AnswerQuestion/Card/YesBtn/Label", labels::kAnswerYes},
+    {"AnswerQuestion/Card/NoBtn/Label", labels::kAnswerNo},
 };
 }  // namespace
 
@@ -91,6 +94,23 @@ void StandinScreen::EndRewardVideo() {
 
 bool StandinScreen::rewardVideoShowing() const { return videoEnds_ >= 0; }
 
+void StandinScreen::ShowAnswerQuestion() {
+    Translate();
+    Part("AnswerQuestion").SetActive(true);
+}
+
+void StandinScreen::ConfirmAnswer() {
+    if (!answerQuestionShowing()) return;
+    EndAnswerQuestion();
+    if (onRewardWatched) onRewardWatched();
+}
+
+void StandinScreen::DeclineAnswer() { EndAnswerQuestion(); }
+
+void StandinScreen::EndAnswerQuestion() { Part("AnswerQuestion").SetActive(false); }
+
+bool StandinScreen::answerQuestionShowing() const { return Part("AnswerQuestion").activeSelf(); }
+
 void StandinScreen::ShowCountdown() {
     int left = std::max(0, int(std::ceil(videoEnds_ - engine().time() - kTimeSlack)));
     std::string text = "{0}";  // the seconds alone, without a table
@@ -116,6 +136,7 @@ void StandinScreen::KeepOnTop() {
 void StandinScreen::Update() {
     if (rewardVideoShowing() && engine().input().UseKeyDown("back")) CloseRewardVideo();
     if (Part("Interstitial").activeSelf() && engine().input().UseKeyDown("back")) CloseInterstitial();
+    if (answerQuestionShowing() && engine().input().UseKeyDown("back")) DeclineAnswer();
     double now = engine().time() + kTimeSlack;
     if (toastEnds_ >= 0 && now >= toastEnds_) {
         toastEnds_ = -1;
@@ -130,7 +151,7 @@ void StandinScreen::Update() {
     if (onRewardWatched) onRewardWatched();
 }
 
-bool StandinScreen::WantsFrames() const { return toastEnds_ >= 0 || videoEnds_ >= 0; }
+bool StandinScreen::WantsFrames() const { return toastEnds_ >= 0 || videoEnds_ >= 0 || answerQuestionShowing(); }
 
 void StandinScreen::OnDestroy() {
     if (onGone) onGone();
@@ -140,6 +161,8 @@ static const bool registered = engine::Register<StandinScreen>("StandinScreen")
                                    .Order(engine::order::Overlay)
                                    .Method("CloseInterstitial", &StandinScreen::CloseInterstitial)
                                    .Method("CloseRewardVideo", &StandinScreen::CloseRewardVideo)
+                                   .Method("ConfirmAnswer", &StandinScreen::ConfirmAnswer)
+                                   .Method("DeclineAnswer", &StandinScreen::DeclineAnswer)
                                    .Done();
 
 }  // namespace standin

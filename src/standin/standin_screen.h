@@ -1,7 +1,8 @@
 #pragma once
 // What the stand-in activity puts on the screen, drawn with the engine's own widgets on a root
 // of the scene that is kept across loads and stays the last root, so it draws on top and takes
-// taps first: the placeholder ads, the rewarded video's countdown (in game time) and toasts.
+// taps first: the placeholder ads, the rewarded video's countdown (in game time), toasts, and
+// where no ad network serves the game, the question that stands for the video ("show the answer?").
 // While the interstitial or the video shows, the back key closes it as its close button does,
 // before the game sees the press (as the phone's ad screens take the back key).
 #include <functional>
@@ -26,7 +27,7 @@ public:
     // Builds the overlay as a new root of the scene.
     static StandinScreen& Create(engine::Engine& engine);
 
-    std::function<void()> onRewardWatched;      // the countdown reached its end
+    std::function<void()> onRewardWatched;      // the countdown reached its end, or the player said yes
     std::function<void()> onRewardClosedEarly;  // the player closed the video before its end
     std::function<void()> onGone;           // the overlay is being destroyed
     // The text of a language table's key in the game's current language, if it has one: the
@@ -42,6 +43,13 @@ public:
     void CloseRewardVideo();  // the player closes it early: no reward
     void EndRewardVideo();    // the video ends and its overlay goes
     bool rewardVideoShowing() const;
+    // In place of the video where there is no ad network: yes counts as the video watched, no
+    // (or the back key) closes the question and nothing else happens.
+    void ShowAnswerQuestion();
+    void ConfirmAnswer();
+    void DeclineAnswer();
+    void EndAnswerQuestion();
+    bool answerQuestionShowing() const;
     void ShowToast(const std::string& text);
     // Sets the placeholders' labels in the current language (which a scene reload may change):
     // when made, and each time a placeholder shows.

@@ -25,11 +25,49 @@ TEST(CommandLine, TheWindowOptions) {
     EXPECT_NE(std::string(app::Usage()).find("--force-redraw"), std::string::npos);
 }
 
+// The window plays without ads unless the stand-in is asked for; the driver keeps the stand-in.
+TEST(CommandLine, TheActivityAskedForElseTheShellsOwn) {
+    using A = app::CommandLine::Activity;
+    struct Case {
+        std::vector<std::string> args;
+        A shellDefault;
+        bool activity, adNetwork;
+    };
+    const Case cases[] = {
+        {{}, A::NoAds, true, false},
+        {{}, A::Standin, true, true},
+        {{"--activity", "standin"}, A::NoAds, true, true},
+        {{"--activity", "noads"}, A::Standin, true, false},
+        {{"--activity", "none"}, A::NoAds, false, true},
+    };
+    for (const Case& c : cases) {
+        const app::ActivityChoice got = app::ChooseActivity(app::ParseCommandLine(c.args), c.shellDefault);
+        EXPECT_EQ(got.activity, c.activity) << c.args.size();
+        EXPECT_EQ(got.adNetwork, c.adNetwork) << c.args.size();
+    }
+    EXPECT_THROW(app::ParseCommandLine({"--activity", "ads"}), std::invalid_argument);
+}
+
 TEST(CommandLine, ThePlayersSaveFolderIsPerUser) {
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string kept = old ? old : "";
-    setenv("XDG_DATA_HOME", "/home/someone/.data", 1);
-    EXPECT_EQ(app::UserSaveFolder(), std::filesystem::path("/home/someone/.data/pinpoint"));
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path byHome = home && *home ? std::filesystem::path(home) / ".local/share/pinpoint" : "";
+    struct Case {
+        const char* xdg;
+        std::filesystem::path expect;
+    } cases[] = {
+        {"/home/someone/.data", "/home/someone/.data/pinpoint"},
+        {"relative/data", byHome},  // not an absolute path: ignored
+        {"./data", byHome},
+        {"", byHome},
+    };
+    for (const Case& c : cases) {
+        setenv("XDG_DATA_HOME", c.xdg, 1);
+        if (!c.expect.empty()) {
+            EXPECT_EQ(app::UserSaveFolder(), c.expect) << "XDG_DATA_HOME=" << c.xdg;
+        }
+    }
     if (old) setenv("XDG_DATA_HOME", kept.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
 }

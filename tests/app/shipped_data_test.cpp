@@ -24,13 +24,16 @@ struct Places {
     fs::path prefix = folder.root() / "usr";
     fs::path tree = folder.root() / "src" / "data";
     fs::path other = folder.root() / "mine";
+    fs::path build = folder.root() / "src" / "build";
 
     void Data(const fs::path& at) { folder.Write(fs::relative(at / "Scenes" / "Main.json", folder.root()).string(), "{}"); }
-    ShippedDataPlaces Of(bool environment) const {
+    // The binary installed in the prefix, or run in the build folder it was built in.
+    ShippedDataPlaces Of(bool environment, bool inBuild = false) const {
         ShippedDataPlaces p;
         if (environment) p.environment = other;
-        p.executable = prefix / "bin" / "pinpoint";
+        p.executable = inBuild ? build / "src" / "pinpoint" : prefix / "bin" / "pinpoint";
         p.compiledIn = tree;
+        p.buildTree = build;
         return p;
     }
 };
@@ -38,12 +41,13 @@ struct Places {
 TEST(ShippedData, TheFirstPlaceHoldingTheGameWins) {
     struct Case {
         const char* what;
-        bool environment, inOther, installed, inTree;
+        bool environment, inOther, installed, inTree, inBuild;
         const char* expect;  // "other", "installed", "tree"
     } cases[] = {
-        {"PINPOINT_DATA comes first", true, true, true, true, "other"},
-        {"an installed game uses its own data", false, false, true, true, "installed"},
-        {"a build in the tree uses the tree's", false, false, false, true, "tree"},
+        {"PINPOINT_DATA comes first", true, true, true, true, false, "other"},
+        {"an installed game uses its own data", false, false, true, true, false, "installed"},
+        {"a build in the tree uses the tree's", false, false, false, true, true, "tree"},
+        {"a build in the tree with a prefix's data beside it", false, false, true, true, true, "tree"},
     };
     for (const Case& c : cases) {
         Places places;
@@ -52,7 +56,7 @@ TEST(ShippedData, TheFirstPlaceHoldingTheGameWins) {
         if (c.inTree) places.Data(places.tree);
         const std::string e = c.expect;
         const fs::path want = e == "other" ? places.other : e == "installed" ? places.prefix / "share" / "pinpoint" : places.tree;
-        EXPECT_EQ(FindShippedData(places.Of(c.environment)), want) << c.what;
+        EXPECT_EQ(FindShippedData(places.Of(c.environment, c.inBuild)), want) << c.what;
     }
 }
 
@@ -60,17 +64,36 @@ TEST(ShippedData, AFolderWithoutTheMainSceneIsNotTheGamesData) {
     Places places;
     fs::create_directories(places.prefix / "share" / "pinpoint" / "Resources");  // an empty or half-removed install
     places.Data(places.tree);
-    EXPECT_EQ(FindShippedData(places.Of(false)), places.tree);
+    EXPECT_EQ(FindShippedData(places.Of(false, true)), places.tree);
+}
+
+// An installed binary looks beside itself only: the tree it was built from is the packager's,
+// not the player's, even when it is still there.
+TEST(ShippedData, AnInstalledGameWithoutItsDataNeverPlaysTheTreeItWasBuiltFrom) {
+    Places places;
+    fs::create_directories(places.prefix / "share" / "pinpoint" / "Resources");
+    places.Data(places.tree);
+    try {
+        FindShippedData(places.Of(false));
+        FAIL() << "the installed data is missing";
+    } catch (const ShippedDataMissing& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find((places.prefix / "share" / "pinpoint").string()), std::string::npos) << m;
+        EXPECT_EQ(m.find(places.tree.string()), std::string::npos) << m;
+    }
+    ShippedDataPlaces unbuilt = places.Of(false, true);
+    unbuilt.buildTree.clear();  // the package's build names no build folder
+    EXPECT_THROW(FindShippedData(unbuilt), ShippedDataMissing);
 }
 
 TEST(ShippedData, NoDataIsSaidWithTheFoldersLookedIn) {
     Places places;
     try {
-        FindShippedData(places.Of(false));
+        FindShippedData(places.Of(false, true));
         FAIL() << "no folder holds data";
     } catch (const ShippedDataMissing& e) {
         const std::string m = e.what();
-        EXPECT_NE(m.find((places.prefix / "share" / "pinpoint").string()), std::string::npos) << m;
+        EXPECT_NE(m.find((places.build / "share" / "pinpoint").string()), std::string::npos) << m;
         EXPECT_NE(m.find(places.tree.string()), std::string::npos) << m;
         EXPECT_NE(m.find("PINPOINT_DATA"), std::string::npos) << m;
     }

@@ -121,6 +121,16 @@ void CheckDump(const json& got, const json& want) {
         EXPECT_EQ(texts, want["texts"].get<std::vector<std::string>>());
     }
     if (want.contains("locks")) CheckMarks(got, want["locks"], "LockImage");
+    if (want.contains("entries")) {  // the stage entries a case entry shows: one per stage of the case
+        for (const auto& [entry, stages] : want["entries"].items()) {
+            const json* shown = Below(got, entry);
+            ASSERT_NE(shown, nullptr) << entry;
+            int active = 0;
+            for (const json& child : (*shown)["children"])
+                active += child["name"].get<std::string>().rfind("Section", 0) == 0 && child["active"].get<bool>();
+            EXPECT_EQ(active, stages.get<int>()) << entry;
+        }
+    }
     if (want.contains("solved")) CheckMarks(got, want["solved"], "PrefectImage");
 }
 

@@ -249,7 +249,7 @@ TEST(HostileFolders, ANamedFolderThatIsNoContentIsSaidSo) {
     EXPECT_NE(wrong.out.find("Json: not read by the game"), std::string::npos) << wrong.out;
 }
 
-TEST(HostileScripts, AScriptThatIsAFolderOrOutlivesTheGameIsSaidSo) {
+TEST(HostileScripts, AScriptThatIsAFolderEndlessOrOutlivesTheGameIsSaidSo) {
     ContentFolder folder;
     auto dir = RunPinpoint({"--headless", "--script", folder.root().string()});
     EXPECT_EQ(dir.status, 2);
@@ -264,6 +264,16 @@ TEST(HostileScripts, AScriptThatIsAFolderOrOutlivesTheGameIsSaidSo) {
     auto huge = RunPinpoint({"--headless", "--script", (folder.root() / "huge.txt").string()});
     EXPECT_EQ(huge.status, 2);
     EXPECT_NE(huge.err.find("huge.txt\" is 42949672960 bytes, past the 16777216 bytes a driver script may have"), std::string::npos) << huge.err;
+
+    // An endless source has no size to look at first: the limit holds as it is read.
+    auto endless = RunPinpoint({"--headless", "--script", "/dev/zero"});
+    EXPECT_EQ(endless.status, 2);
+    EXPECT_NE(endless.err.find("/dev/zero:1: the script goes on past the 16777216 bytes a driver script may have"), std::string::npos) << endless.err;
+
+    folder.Write("full.txt", "frames 1\nscreenshot /dev/full\n");
+    auto full = RunPinpoint({"--headless", "--script", (folder.root() / "full.txt").string()});
+    EXPECT_EQ(full.status, 2) << "a cut picture is no screenshot";
+    EXPECT_NE(full.err.find("full.txt:2: cannot write \"/dev/full\""), std::string::npos) << full.err;
 
     folder.Write("early.txt", "text StartGamePanel:bg/StartBtn\n");
     auto early = RunPinpoint({"--headless", "--script", (folder.root() / "early.txt").string()});

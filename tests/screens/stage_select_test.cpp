@@ -3,6 +3,7 @@
 #include "app/state_report.h"
 #include "core/ui_game_manager.h"
 #include "engine/game_object.h"
+#include "engine/transform.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -93,10 +94,40 @@ TEST_F(StageSelect, OnAFreshInstallCasesOneToThreeAreOpenAndOnlyTheFirstStage) {
     EXPECT_EQ(Object(kCases + "Stage2/StageTitle").GetComponent<engine::Image>()->sprite->path, "Texture/stage/title_1");
     EXPECT_EQ(TextOf(kCases + "Stage1/Section2/TitleText"), "Stage.2");
     EXPECT_EQ(TextOf(kCases + "Stage1/Section2/Conent"), "C1S2");
-    // A case of two stages still shows four entries: the last two empty and locked.
-    EXPECT_EQ(TextOf(kCases + "Stage1/Section3/TitleText"), "Stage.3");
-    EXPECT_EQ(TextOf(kCases + "Stage1/Section3/Conent"), "");
-    EXPECT_FALSE(StageOpen(1, 4));
+}
+
+// A case lists the stages it has and no entry beyond them, and its entry closes up below the
+// last one: the next case follows as much higher as the missing entries took.
+TEST_F(StageSelect, ACaseListsItsOwnStagesAndNoEntryBeyondThem) {
+    WriteGame(Content{.stagesPerCase = {4, 2, 3, 1}, .fileStages = {{3, 2}}});
+    Launch();
+    OpenSelect();
+    struct Case {
+        int number, entries;
+    };
+    // Case 3's index names three stages, its level file holds two.
+    for (Case c : {Case{1, 4}, Case{2, 2}, Case{3, 2}, Case{4, 1}})
+        for (int stage = 1; stage <= 4; ++stage)
+            EXPECT_EQ(Object(kCases + "Stage" + std::to_string(c.number) + "/Section" + std::to_string(stage)).activeInHierarchy(),
+                      stage <= c.entries)
+                << "case " << c.number << " stage " << stage;
+    auto height = [&](int c) { return Object(kCases + "Stage" + std::to_string(c)).transform().rectSize().y; };
+    auto pitch = [&](int c) {
+        return Object(kCases + "Stage" + std::to_string(c) + "/Section1").transform().anchoredPosition().y -
+               Object(kCases + "Stage" + std::to_string(c) + "/Section2").transform().anchoredPosition().y;
+    };
+    EXPECT_NEAR(height(1) - height(2), 2 * pitch(1), 0.01);
+    EXPECT_NEAR(height(1) - height(4), 3 * pitch(1), 0.01);
+    auto below = [&](int c, const char* child) {  // how far a child's top lies below its entry's top
+        engine::Transform& entry = Object(kCases + "Stage" + std::to_string(c)).transform();
+        engine::Transform& part = Object(kCases + "Stage" + std::to_string(c) + "/" + child).transform();
+        return entry.TransformPoint({0, entry.rectMin().y + entry.rectSize().y, 0}).y -
+               part.TransformPoint({0, part.rectMin().y + part.rectSize().y, 0}).y;
+    };
+    EXPECT_NEAR(below(1, "ContinueBtn") - below(2, "ContinueBtn"), 2 * pitch(1), 0.01) << "the continue button moves up";
+    EXPECT_TRUE(StageOpen(1, 1));
+    OpenSelect();  // every show fits the entries again, from the template's own size
+    EXPECT_NEAR(height(1) - height(2), 2 * pitch(1), 0.01);
 }
 
 TEST_F(StageSelect, ACaseBannerIsTheOneDrawnForThePlayersLanguageWhereThereIsOne) {

@@ -31,12 +31,15 @@ const char* kScene = R"({"objects": [
 
 class Standin : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Open(true); }
+    void Open(bool adNetwork) {
         // No game manager here chooses a table: one an earlier test of the process read would
         // label the placeholders.
         LocalizationManager::GetInstance().dic.clear();
         folder.Write("Scenes/Main.json", kScene);
-        s = folder.Open();
+        app::SessionOptions options;
+        options.adNetwork = adNetwork;
+        s = folder.Open(options);
         s->Start();
         s->Frames(1);
         activity = dynamic_cast<StandinActivity*>(s->activity());
@@ -246,6 +249,76 @@ TEST_F(Standin, TheOverlayStaysOnTopAcrossAReload) {
     EXPECT_TRUE(Shows("Interstitial"));
     s->Tap(20, 20);
     EXPECT_EQ(Rewards("Clicks"), 0) << "the reloaded game lies below the interstitial";
+}
+
+// Where no ad network serves the game: no ad is drawn, and the rewarded video is a question
+// whose yes rewards as a watched video does.
+class WithoutAdNetwork : public Standin {
+protected:
+    void SetUp() override { Open(false); }
+};
+
+TEST_F(WithoutAdNetwork, AdRequestsDrawNothing) {
+    for (const char* method : {"ShowBanner", "BannerloadExpressAd_600_90", "ShowNativeFK", "BannerloadExpressAd_600_500_custom",
+                               "ShowInters", "InteractionloadAd"}) {
+        Call(method);
+        s->Frames(1);
+        for (const char* part : {"Banner", "Rect", "Interstitial", "RewardVideo"}) EXPECT_FALSE(Shows(part)) << method << " " << part;
+    }
+    s->Tap(20, 20);
+    EXPECT_EQ(Rewards("Clicks"), 1) << "nothing covers the game";
+    EXPECT_FALSE(s->engine().host().HasAdNetwork());
+}
+
+TEST_F(WithoutAdNetwork, TheVideoIsAQuestionWhoseYesRewardsEveryNameGiven) {
+    for (const char* method : {"VRewardVideo", "ShowReward"}) {
+        SCOPED_TRACE(method);
+        GiveNames();
+        const int before = Rewards("Csj");
+        Call(method);
+        s->Frames(1);
+        EXPECT_TRUE(Shows("AnswerQuestion"));
+        EXPECT_FALSE(Shows("RewardVideo"));
+        s->Wait(10);
+        EXPECT_TRUE(Shows("AnswerQuestion")) << "the question waits for the player";
+        EXPECT_EQ(Rewards("Csj"), before);
+        TapCentreOf("AnswerQuestion/Card/YesBtn");
+        EXPECT_FALSE(Shows("AnswerQuestion"));
+        s->Frames(1);
+        EXPECT_EQ(Rewards("Csj"), before + 1);
+        EXPECT_EQ(Rewards("Gdt"), before + 1);
+        EXPECT_EQ(Rewards("Clicks"), 0) << "the question covers the game";
+    }
+}
+
+TEST_F(WithoutAdNetwork, NoAndTheBackKeyCloseTheQuestionWithoutAWord) {
+    GiveNames();
+    Call("VRewardVideo");
+    TapCentreOf("AnswerQuestion/Card/NoBtn");
+    EXPECT_FALSE(Shows("AnswerQuestion"));
+    Call("VRewardVideo");
+    s->Frames(1);
+    s->Key("back");
+    EXPECT_FALSE(Shows("AnswerQuestion"));
+    s->Wait(1);
+    EXPECT_EQ(Rewards("Csj") + Rewards("Gdt"), 0);
+    EXPECT_EQ(ClosedEarly("Csj") + ClosedEarly("Gdt"), 0) << "not a video closed early: nothing to tell";
+    EXPECT_EQ(app::StateReport(*s)["toasts"], nlohmann::json::array());
+}
+
+TEST_F(WithoutAdNetwork, TheDriversRewardAnswersYes) {
+    GiveNames();
+    Call("VRewardVideo");
+    s->Frames(1);
+    app::Reward(*s);
+    EXPECT_FALSE(Shows("AnswerQuestion"));
+    s->Frames(1);
+    EXPECT_EQ(Rewards("Csj"), 1);
+}
+
+TEST_F(WithoutAdNetwork, ToastsStillShow) {
+    Call("makeToast", {std::string("Press back again to exit")});
+    EXPECT_TRUE(Shows("Toast"));
 }
 
 }  // namespace

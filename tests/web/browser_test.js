@@ -210,7 +210,8 @@ async function main() {
   const deployed = await siteServer(site);
   server.upstream = deployed.port;
   const http1 = await serve();
-  const url = `http://127.0.0.1:${http1.address().port}/`;
+  // The demo script watches the stand-in's rewarded video: the page's switch for the stand-in.
+  const url = `http://127.0.0.1:${http1.address().port}/?standin`;
   const results = [];
   const step = async (name, body) => {
     const t0 = Date.now();

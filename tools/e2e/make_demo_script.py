@@ -195,7 +195,14 @@ class Progress:
 GAME_IMAGE = "GamePanel:UI/GameImageMask/GameImage"
 CONTENT = "ChoiceLevelPanel:Stage Scroll View/Viewport/Content"
 QUESTIONS = "ShowSectionQuestionPanel:Question Scroll View/Viewport/Content"
-CASE_PITCH = 684  # screen pixels from one case entry of the stage select to the next (640x1136)
+# Screen pixels (640x1136) of a case entry of the stage select with all four stage entries, of
+# each stage entry a case lacks, and between two case entries.
+CASE_HEIGHT, STAGE_PITCH, CASE_SPACING = 660, 88, 24
+
+
+def case_top(cases, j):
+    """How far below the first case entry's top case j's entry begins."""
+    return sum(CASE_HEIGHT - STAGE_PITCH * (SECTIONS_PER_STAGE - len(c)) + CASE_SPACING for c in cases[:j - 1])
 
 
 class Demo:
@@ -392,12 +399,13 @@ class Demo:
         self.dump("ChoiceLevelPanel:RigthtNum/RightNumText", "counter", text=f"{self.p.right}/{self.p.total()}")
         locks = {f"Stage{c}/Section{t}": (c, t) not in self.p.open
                  for c, case in enumerate(self.p.cases, 1) for t in range(1, len(case) + 1)}
-        self.dump(CONTENT, "locks", locks=locks)
+        self.dump(CONTENT, "locks", locks=locks,
+                  entries={f"Stage{c}": len(case) for c, case in enumerate(self.p.cases, 1)})
         if with_stage_list:
             self.stage_list()
         if j > 1:
             # Scrolls the case list up until the current case sits where the first one was.
-            self.do(f"drag 320 800 320 {800 - (j - 1) * CASE_PITCH} 30", f"wait {SETTLE}")
+            self.do(f"drag 320 800 320 {800 - case_top(self.p.cases, j)} 30", f"wait {SETTLE}")
             self.shot("stage-select-scrolled")
         # A locked entry does not open.
         locked = next((e for e, closed in locks.items() if closed and e.startswith(f"Stage{j}/")), None)

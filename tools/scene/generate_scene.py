@@ -186,7 +186,8 @@ AD_HEADER = 50  # the frame's strip above the ad, with its label and close butto
 def ad_frame(name, ad_size, ad_pos, close_call, anchor=(0.5, 0.5)):
     """A frame around the place where the activity shows an ad (`ad_size` at `ad_pos`), closable
     by the player; its label and close button sit in a strip above the ad, which covers the rest.
-    The close takes the frame and the activity's ad in it away together."""
+    The close takes the frame and the activity's ad in it away together. Where no ad network
+    serves the game (a window, a web page) the frame leaves itself out."""
     ad_kind = "banner" if anchor[1] == 0 else "rect"
     w, h = ad_size
     x, y = ad_pos
@@ -194,7 +195,7 @@ def ad_frame(name, ad_size, ad_pos, close_call, anchor=(0.5, 0.5)):
         r = rect((w + 20, h + AD_HEADER), (x, y), anchor=anchor, pivot=(0.5, 0))
     else:
         r = rect((w + 20, h + 10 + AD_HEADER), (x, y + AD_HEADER / 2), anchor=anchor)
-    return node(name, r, [image(color="#0b0e1a66", raycast=False)], [
+    return node(name, r, [image(color="#0b0e1a66", raycast=False), {"type": "WithoutAdNetwork"}], [
         label("Label", "ad_label", rect((120, 30), (14, -10), anchor=(0, 1), pivot=(0, 1)), 20, CREAM, "MiddleLeft"),
         # The close's tappable area stands out above the strip rather than over the ad.
         close_ad(rect((80, MIN_TAP), (0, MIN_TAP - AD_HEADER), anchor=(1, 1), pivot=(1, 1)), close_call, ad_kind)])
@@ -408,6 +409,15 @@ def not_panel():
         ad_frame("Ad", *RECT_AD, ("/Canvas/NotPanel", "CloseADS"))], dim=DIM)
 
 
+def answer_for_video():
+    """The wrong panel's answer through the rewarded video; where no ad network serves the game the
+    activity asks instead of playing a video, and the button says so."""
+    video = pill("VideoBtn", (0, 74), "wrong_video", "green", 300,
+                 calls=[("/Canvas/WrongPanel", "OnShowAdsBtn"), ("/Canvas/WrongPanel", "OnAnswerBtn")])
+    video["children"][-1]["components"].append({"type": "WithoutAdNetwork", "key": "wrong_answer"})
+    return video
+
+
 def wrong_panel():
     messages = [label("Text%d" % i, "wrong_%d" % i, rect((460, 80), (0, 292)), 28, ACCENT) for i in range(1, 5)]
     return panel("WrongPanel", "VaroCuoPanel", [
@@ -418,8 +428,7 @@ def wrong_panel():
         pill("AgainBtn", (0, 160), "wrong_again", "orange", 300),
         # The video's reward opens the result over the game; the panel steps aside at the press
         # (its answer handler) so that it is not left open over the next question.
-        pill("VideoBtn", (0, 74), "wrong_video", "green", 300,
-             calls=[("/Canvas/WrongPanel", "OnShowAdsBtn"), ("/Canvas/WrongPanel", "OnAnswerBtn")]),
+        answer_for_video(),
         pill("ListBtn", (0, -12), "wrong_list", "blue", 300),
         # The answer button only closes the panel (back to the picture): drawn as the card's close.
         close_x("AnswerBtn", rect((80, 80), (226, 396)), icon=56),

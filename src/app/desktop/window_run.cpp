@@ -68,7 +68,10 @@ static SessionOptions WindowSessionOptions(const CommandLine& c, const std::file
     o.seed = c.seed ? *c.seed : std::random_device{}();
     o.systemLanguage = c.systemLanguage;
     o.debugKeys = c.debugKeys;
-    o.activity = c.activity;
+    // A player's window has no ad network: no ads, and the answer after a confirmation.
+    const ActivityChoice activity = ChooseActivity(c, CommandLine::Activity::NoAds);
+    o.activity = activity.activity;
+    o.adNetwork = activity.adNetwork;
     o.openAddresses = true;
     o.audio = &audio;
     return o;

@@ -52,7 +52,10 @@ int RunHeadless(const CommandLine& c, const ShellHooks& hooks) {
     if (c.seed) o.seed = *c.seed;
     o.systemLanguage = c.systemLanguage;
     o.debugKeys = c.debugKeys;
-    o.activity = c.activity;
+    // The driver keeps the stand-in, placeholder ads and all, so that its scripts see the ad calls.
+    const ActivityChoice activity = ChooseActivity(c, CommandLine::Activity::Standin);
+    o.activity = activity.activity;
+    o.adNetwork = activity.adNetwork;
     const std::filesystem::path saveDir = o.saveDir;  // the hooks may keep the store in memory instead
     if (hooks.options) hooks.options(o);
     int status = 0;

@@ -12,6 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/inspector.h"
 #include "engine/widgets/text.h"
+#include "platform/content_limits.h"
 
 namespace app {
 
@@ -69,6 +70,37 @@ std::string TargetOf(const std::string& line, const std::string& command, const 
     std::size_t end = line.find_last_not_of(" \t");
     return line.substr(begin, end - begin + 1);
 }
+
+// Reads a script a line at a time and counts what it read: the size limit of a driver script
+// holds for every source (a file, a pipe that never ends, /dev/zero), not only for the files
+// whose size is known before they are read.
+class ScriptLines {
+public:
+    ScriptLines(std::istream& in, const std::string& name) : in_(*in.rdbuf()), name_(name) {}
+
+    // The next line without its line feed; false at the end of the script.
+    bool Next(std::string& line) {
+        line.clear();
+        bool any = false;
+        for (int c = in_.sbumpc(); c != std::char_traits<char>::eof(); c = in_.sbumpc()) {
+            any = true;
+            if (++read_ > platform::limits::kScript.bytes)
+                throw ScriptError(name_ + ":" + std::to_string(number_ + 1) + ": the script goes on past the " +
+                                  std::to_string(platform::limits::kScript.bytes) + " bytes " + platform::limits::kScript.kind + " may have");
+            if (c == '\n') break;
+            line.push_back(char(c));
+        }
+        if (any) ++number_;
+        return any;
+    }
+    int number() const { return number_; }
+
+private:
+    std::streambuf& in_;
+    const std::string& name_;
+    std::uintmax_t read_ = 0;
+    int number_ = 0;
+};
 
 }  // namespace
 
@@ -158,8 +190,10 @@ bool ScriptDriver::RunLine(const std::string& raw) {
 }
 
 void ScriptDriver::Run(std::istream& script, const std::string& scriptName) {
+    ScriptLines lines(script, scriptName);
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    while (lines.Next(line)) {
+        const int number = lines.number();
         if (number == 1 && line.starts_with("\xef\xbb\xbf")) line.erase(0, 3);  // an editor's byte-order mark
         try {
             if (RunLine(line)) continue;
@@ -169,7 +203,7 @@ void ScriptDriver::Run(std::istream& script, const std::string& scriptName) {
         // Stopped by `quit` or by the game quitting: commands still to come are not run, and
         // when the game quit, that is no end of the script.
         if (!session_.quit()) return;
-        for (std::string rest; std::getline(script, rest);)
+        for (std::string rest; lines.Next(rest);)
             if (auto w = Words(rest); !w.empty() && w[0][0] != '#')
                 throw ScriptError(scriptName + ":" + std::to_string(number) + ": the game quit here; the commands after it were not run");
         return;

@@ -46,7 +46,7 @@ web_sources(app_sources app/command_line.cpp app/session.cpp app/shipped_data.cp
   app/standin_activity_factory.cpp app/desktop/frame_timing.cpp app/headless/headless_run.cpp
   app/headless/script_driver.cpp probes/first_frame_report.cpp app/web/web_backends.cpp)
 add_library(pp_app STATIC ${app_sources})
-target_compile_definitions(pp_app PUBLIC PINPOINT_DATA_DIR="${PINPOINT_DATA_DIR}")
+target_compile_definitions(pp_app PUBLIC PINPOINT_DATA_DIR="${PINPOINT_DATA_DIR}" PINPOINT_BUILD_DIR="${PINPOINT_BUILD_DIR}")
 
 set(web_libraries
   "$<LINK_LIBRARY:WHOLE_ARCHIVE,pp_game>"

@@ -20,6 +20,9 @@
 EM_JS(void, pp_page_notice, (const char* text), { Module.notice(UTF8ToString(text)); });
 // The page shares a text through the browser's share sheet where there is one, else the clipboard: 1 when the clipboard.
 EM_JS(int, pp_page_share, (const char* text), { return Module.share(UTF8ToString(text)) ? 1 : 0; });
+// The page's address asks for the stand-in activity with its placeholder ads ("?standin", for
+// testing the ad flows); a player's page has no ad network.
+EM_JS(int, pp_page_wants_standin, (), { return new URLSearchParams(location.search).has('standin') ? 1 : 0; });
 EM_JS(void, pp_console_analytics, (const char* line), { console.info("analytics " + UTF8ToString(line)); });
 
 namespace {
@@ -51,6 +54,7 @@ EMSCRIPTEN_KEEPALIVE int pp_web_start(int width, int height, const char* locale,
     o.seed = seed;
     o.systemLanguage = platform::LanguageFromLocale(locale);
     o.openAddresses = true;
+    o.adNetwork = pp_page_wants_standin() != 0;
     o.audio = &game->audio;
     o.store = [] {
         // The game tells the player in their language that progress is not kept (WritesKept).

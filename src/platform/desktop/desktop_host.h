@@ -22,6 +22,8 @@ public:
     bool Share(const std::string& text) override;
     void Quit() override { quitRequested_ = true; }
     std::string SystemLanguage() const override { return language_; }
+    bool HasAdNetwork() const override { return adNetwork_; }
+    void SetAdNetwork(bool present) { adNetwork_ = present; }
 
     bool quitRequested() const { return quitRequested_; }
     // Addresses opened since the last call.
@@ -39,6 +41,7 @@ private:
     std::string language_;
     bool open_;
     bool quitRequested_ = false;
+    bool adNetwork_ = true;
     std::vector<std::string> urls_;
     std::vector<std::string> clipboard_;
     std::function<bool(const std::string&)> share_;

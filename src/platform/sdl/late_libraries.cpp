@@ -1,6 +1,12 @@
 #include "platform/sdl/late_libraries.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <future>
 #include <mutex>
 #include <vector>
@@ -24,7 +30,7 @@ Loaded Load() {
     Loaded l;
     auto& i = l.image;
     SharedLibrary image("libSDL2_image-2.0.so.0");
-    image.Bind("IMG_Load", i.Load).Bind("IMG_SavePNG", i.SavePNG);
+    image.Bind("IMG_Load", i.Load).Bind("IMG_SavePNG_RW", i.SavePNG_RW);
     l.imageOk = image.ok(), l.imageError = image.error();
 
     auto& t = l.ttf;
@@ -128,9 +134,44 @@ SDL_Surface* LoadPictureFile(const std::string& file) {
     return image ? image->Load(file.c_str()) : nullptr;
 }
 
+// The PNG is made in memory and then written with every write checked: the library's own file
+// writing does not notice a full disk, and would leave a cut picture behind a success.
 bool SavePngFile(SDL_Surface* surface, const std::string& file) {
     const ImageLibrary* image = Images();
-    return image && image->SavePNG(surface, file.c_str()) == 0;
+    if (!image) return false;
+    SDL_RWops* memory = SDL_AllocRW();
+    if (!memory) return false;
+    std::string png;
+    memory->hidden.unknown.data1 = &png;
+    memory->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    memory->close = [](SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (image->SavePNG_RW(surface, memory, 1) != 0) return false;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        SDL_SetError("%s", std::strerror(errno));
+        return false;
+    }
+    for (std::size_t done = 0; done < png.size();) {
+        const ssize_t n = ::write(fd, png.data() + done, png.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            SDL_SetError("%s", std::strerror(n < 0 ? errno : ENOSPC));
+            ::close(fd);
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    if (::close(fd) != 0) {
+        SDL_SetError("%s", std::strerror(errno));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

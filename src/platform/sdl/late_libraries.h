@@ -18,7 +18,7 @@ namespace platform {
 // Tables of the functions the game calls, typed by the libraries' own declarations.
 struct ImageLibrary {
     decltype(&IMG_Load) Load;
-    decltype(&IMG_SavePNG) SavePNG;
+    decltype(&IMG_SavePNG_RW) SavePNG_RW;
 };
 
 struct TtfLibrary {

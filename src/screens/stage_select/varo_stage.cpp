@@ -4,6 +4,7 @@
 #include "content/localization_manager.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
+#include "engine/transform.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "screens/common/name_number.h"
@@ -38,7 +39,41 @@ void VaroStage::UpdateAllInfo() {
     ShowPicture(engine(), banner, title + PictureEnding(LocalizationManager::GetInstance().language));
     for (auto* s : sections) s->Init();
     for (auto* s : sections) s->ChangeSectionInfo();
+    FitToStages();
     OpenTitle();
+}
+
+int VaroStage::StagesListed() const {
+    // The stages the game plays of this case (the index's count) that its level file holds.
+    UIGameManager& m = UIGameManager::Instance();
+    // A case past the index's entries has no stage the game could play.
+    const bool indexed = m.stageconfig && stageId >= 1 && std::size_t(stageId) <= m.stageconfig->stage.size();
+    const int played = indexed ? m.GetSectionNum(stageId) : 0;
+    int listed = 0;
+    for (int n = 1; n <= 4 && n <= played; ++n) {
+        bool held = false;
+        for (auto& stage : m.GetJsonInfo(stageId)->stage) held = held || stage->stageId == n;
+        if (!held) break;
+        listed = n;
+    }
+    return listed;
+}
+
+void VaroStage::FitToStages() {
+    VaroZhangJie* sections[] = {section1, section2, section3, section4};
+    engine::Transform& own = transform();
+    engine::Transform& cont = continueBtn->transform();
+    if (fullHeight_ < 0) {
+        fullHeight_ = own.sizeDelta().y;
+        continueY_ = cont.anchoredPosition().y;
+    }
+    const int listed = StagesListed();
+    for (int i = 0; i < 4; ++i) sections[i]->gameObject().SetActive(i < listed);
+    // Every entry lies one pitch below the one before it.
+    const float pitch = section1->transform().anchoredPosition().y - section2->transform().anchoredPosition().y;
+    const float gap = pitch * float(4 - listed);
+    own.SetSizeDelta({own.sizeDelta().x, fullHeight_ - gap});
+    cont.SetAnchoredPosition({cont.anchoredPosition().x, continueY_ + gap});
 }
 
 void VaroStage::OpenTitle() {

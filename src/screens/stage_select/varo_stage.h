@@ -1,7 +1,9 @@
 #pragma once
 // A case entry of the stage select (a copy of "Prefab/Stage" named "Stage<file id>"): the
 // case's title picture, a lock cover while the case is locked, a continue button, and the stage
-// entries of its stages 1 to 4. The title and the continue button open the section list.
+// entries of its stages 1 to 4, as many of them as the case has stages: an entry of a stage
+// that does not exist is left out and the entry closes up below the ones that do. The title and
+// the continue button open the section list.
 #include "engine/component.h"
 
 namespace engine {
@@ -23,6 +25,9 @@ public:
 
 private:
     void OnContinueBtn();
+    // Leaves out the stage entries past the case's stages and closes the gap they leave.
+    void FitToStages();
+    int StagesListed() const;
 
     engine::Button* stageTitle = nullptr;
     VaroZhangJie* section1 = nullptr;
@@ -32,6 +37,8 @@ private:
     engine::Button* continueBtn = nullptr;
     engine::GameObject* bg = nullptr;
     int stageId = 0;  // the file id: the number in the object's name
+    // The template's own height and continue button place, for the whole four entries.
+    float fullHeight_ = -1, continueY_ = 0;
 };
 
 }  // namespace Varo
