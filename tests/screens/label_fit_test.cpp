@@ -171,7 +171,8 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
         }
 }
 
-const ScreenSize kSizes[] = {{480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}};
+// Portrait phones and a tablet, and held sideways: a phone, a tablet, a desktop window.
+const ScreenSize kSizes[] = {{480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}, {2532, 1170}, {1024, 768}, {1920, 1080}};
 
 INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, LabelFit,
                          ::testing::Combine(::testing::Values("Chinese", "English", "Japanese", "Russian"), ::testing::ValuesIn(kSizes)),

@@ -1,6 +1,6 @@
-// The screen adapter fits the 640 x 1136 design to the screen in every shape (landscape keeps
-// it upright, its height fitted), follows the screen when it is resized or turned, hands the
-// game manager its music and opens the splash.
+// The screen adapter fits the 640 x 1136 design to the screen (1136 x 800 in landscape, with
+// nothing turned sideways), follows the screen when it is resized or turned, hands the game
+// manager its music and opens the splash.
 #include "app/state_report.h"
 #include "core/ui_game_manager.h"
 #include "engine/game_object.h"
@@ -37,8 +37,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenAdapter,
                                            Screen{768, 1024, 0.90141f},   // the height limits
                                            Screen{640, 1136, 1.0f},       // the design itself
                                            Screen{1000, 1000, 0.88028f},  // square
-                                           Screen{1920, 1080, 0.95070f},  // landscape: the height limits
-                                           Screen{2532, 1170, 1.02993f}),  // a phone held sideways
+                                           Screen{1920, 1080, 1.35f},     // landscape, 1136 x 800: the height limits
+                                           Screen{2532, 1170, 1.4625f},   // a phone held sideways
+                                           Screen{1024, 768, 0.90141f}),  // a tablet held sideways: the width limits
                          [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
 // A phone turned on the start screen and back: the canvas covers the new shape in the frame of
@@ -52,7 +53,7 @@ TEST_F(ScreensTest, ATurnToLandscapeAndBackKeepsTheScreenAndItsTaps) {
     const struct {
         int width, height;
         float scale;
-    } turns[] = {{1920, 1080, 0.95070f}, {1080, 1920, 1.6875f}, {2532, 1170, 1.02993f}};
+    } turns[] = {{1920, 1080, 1.35f}, {1080, 1920, 1.6875f}, {2532, 1170, 1.4625f}};
     for (const auto& turn : turns) {
         s->Resize(turn.width, turn.height);
         s->Frames(1);

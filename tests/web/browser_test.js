@@ -394,13 +394,22 @@ async function main() {
       await g.shot('question-landscape-2340x1080');
       const spoken = await g.page.evaluate(() => document.getElementById('spoken').textContent);
       assert(spoken.includes('The Broken Window'), `the live region reads the question: ${spoken}`);
+      // Sideways, the first question is answered right on the picture where it is drawn.
+      await g.tapObject('QuestionPanel:bg/ShowTextBG/CloseBtn');
+      await sleep(600);
+      await g.tapObject('GamePanel:Tutorial');
+      await sleep(600);
+      await g.shot('game-landscape-2340x1080');
+      const picture = await g.hook('dump', 'GamePanel:UI/GameImageMask');
+      assert(picture.rect[3] >= 1079 && picture.rect[0] + picture.rect[2] < 1170, `the picture at full height on the left: ${picture.rect}`);
+      await g.tapPicture(-150, 75);
+      await g.tapObject('GamePanel:UI/GameImageMask/GameImage/AnswerBtn');
+      await g.until('the right verdict', (x) => x.panels.RigthtPanel);
       await g.page.setViewport(PHONE);
       await sleep(300);
       assert.deepStrictEqual(await size(), [1080, 2340, 360, 780, 360, 780], 'back in portrait');
-      await g.tapObject('QuestionPanel:bg/ShowTextBG/CloseBtn');
-      await sleep(600);
-      s = await g.state();
-      assert(s.panels.GamePanel && !s.panels.QuestionPanel, 'the tap closed the question where it was drawn');
+      await g.tapObject('RigthtPanel:CloseBtn');
+      s = await g.until('the answer', (x) => x.panels.SolvePanel && !x.panels.RigthtPanel);
       await g.shot('game-portrait-after-turns');
       assert.deepStrictEqual(s.errors, []);
       await c.close();

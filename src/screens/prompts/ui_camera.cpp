@@ -7,6 +7,7 @@
 #include "engine/execution_order.h"
 #include "engine/widgets/audio_source.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/landscape_rect.h"
 #include "screens/common/screen_lookup.h"
 
 void UICamera::Start() {
@@ -25,9 +26,12 @@ void UICamera::Update() {
 void UICamera::Fit() {
     screenHeight = engine().screenSize().y;
     screenWidht = engine().screenSize().x;
-    // Landscape too: the design keeps its upright shape at the scale where its height fits,
-    // and the panels' backgrounds reach the screen's sides.
-    ChangeScaleFactor(640, 1136);
+    // Wider than tall: the landscape layout (the game screen's picture at full height beside
+    // its toolbar and tip), 800 units high so that every portrait card still fits upright.
+    const bool landscape = screenWidht > screenHeight;
+    if (landscape) ChangeScaleFactor(1136, 800);
+    else ChangeScaleFactor(640, 1136);
+    for (auto& root : engine().scene().roots()) engine::ApplyLandscapeRects(*root, landscape);
     // The canvas takes the new scale in this frame, before anything is drawn with the old one.
     if (auto* c = canvas->GetComponent<engine::Canvas>()) c->Layout();
 }

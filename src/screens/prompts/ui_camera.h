@@ -1,9 +1,10 @@
 #pragma once
 // The screen adapter, the last component to start: it fits the canvas to the screen (the
-// largest scale at which the 640 x 1136 design fits, its backgrounds stretched to the screen's
-// edges), hands the game manager its music source and opens the splash. It follows the screen:
-// a resized window or a turned phone is laid out again for its new shape in the frame it comes,
-// on whatever screen the player is, portrait or landscape alike (nothing is turned sideways).
+// largest scale at which the 640 x 1136 design fits; on a screen wider than tall, 1136 x 800
+// with the landscape layout's rectangles, engine/widgets/landscape_rect.h), hands the game
+// manager its music source and opens the splash. It follows the screen: a resized window or a
+// turned phone is laid out again for its new shape in the frame it comes, on whatever screen
+// the player is (nothing is turned sideways).
 #include "engine/component.h"
 
 namespace engine {
