@@ -18,9 +18,7 @@ const puppeteer = require('puppeteer-core');
 
 const [site, nativeDriver, shots, nextSite] = process.argv.slice(2);
 const root = path.resolve(__dirname, '../..');
-const script = fs.readFileSync(path.join(root, 'tests/e2e/demo_part1.txt'), 'utf8').split('\n');
-const expect = JSON.parse(fs.readFileSync(path.join(root, 'tests/e2e/demo_expect.json'), 'utf8')).part1;
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const { script, play, sleep } = require('./demo_play');
 fs.mkdirSync(shots, { recursive: true });
 
 // ---- The site served by tools/web's own server (precompressed copies, cache headers), behind a
@@ -132,17 +130,6 @@ class Game {
   }
 }
 
-function checkpoint(state, e) {
-  const shown = Object.keys(state.panels).filter((k) => state.panels[k] && k !== 'StartImage').sort();  // the splash stays shown, faded out
-  const where = `"${e.name}"`;
-  assert.deepStrictEqual(shown, [...e.shown].sort(), `${where}: panels shown`);
-  assert.deepStrictEqual([state.cursor.json, state.cursor.stage, state.cursor.section], e.cursor, `${where}: cursor`);
-  assert.deepStrictEqual([state.max.json, state.max.stage, state.max.section], e.max, `${where}: max`);
-  assert.deepStrictEqual(state.solved, e.solved, `${where}: solved`);
-  assert.deepStrictEqual(state.errors, [], `${where}: errors`);
-  if ('redPoint' in e) assert.deepStrictEqual(state.picture.redPoint, e.redPoint, `${where}: red point`);
-}
-
 // Two fingers on a horizontal line centred at (cx, cy) from distance d0 to d1; one finger from
 // (x1, y1) to (x2, y2). Each first moves a little, then goes the rest of the way in `steps`.
 function pinchFrames(cx, cy, d0, d1, steps) {
@@ -175,31 +162,6 @@ function nativePicture(size, gestures) {
   const out = execFileSync(nativeDriver, ['--headless', '--system-language', 'English', '--size', size, '--script', file, '--save', save], { stdio: ['ignore', 'pipe', 'ignore'] }).toString().trim().split('\n');
   fs.rmSync(save, { recursive: true, force: true });
   return JSON.parse(out[out.length - 1]).picture;
-}
-
-// Plays the demo script's lines [from, to) with real touches; `state` lines meet the
-// expectations, `reward` is the video watched to its end. Returns the next expectation's index.
-async function play(game, from, to, at, onLine) {
-  for (let i = from; i < to; ++i) {
-    const w = script[i].trim().split(/\s+/);
-    if (!w[0] || w[0].startsWith('#')) continue;
-    if (onLine) await onLine(i);
-    switch (w[0]) {
-      case 'wait': await sleep(Number(w[1]) * 1000 + 150); break;
-      case 'tap-object': await game.tapObject(w[1]); break;
-      case 'tap-picture': await game.tapPicture(Number(w[1]), Number(w[2])); break;
-      case 'reward': await sleep(5500); break;  // the stand-in's video plays to its end
-      case 'state': {
-        const e = expect[at++];
-        await game.until(`"${e.name}"`, (s) => { try { checkpoint(s, e); return true; } catch (x) { return false; } }, 5)
-          .catch(async () => checkpoint(await game.state(), e));
-        break;
-      }
-      case 'text': case 'dump': at++; break;
-      default: throw new Error('no such command in the browser: ' + w[0]);
-    }
-  }
-  return at;
 }
 
 async function main() {

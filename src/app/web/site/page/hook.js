@@ -8,4 +8,7 @@ const hook = window.pinpoint = {
   state: () => game.ask('state'),
   dump: (target) => game.ask('dump', target),
   picturePoint: (x, y) => game.ask('picturePoint', x, y),
+  pageErrors: [],  // what the page let escape: errors and rejected promises nobody caught
 };
+window.addEventListener('error', (e) => hook.pageErrors.push(String(e.message || e)));
+window.addEventListener('unhandledrejection', (e) => hook.pageErrors.push(String(e.reason && e.reason.message || e.reason)));
