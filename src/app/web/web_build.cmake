@@ -42,7 +42,7 @@ web_sources(backend_sources platform/web/*.cpp standin/*.cpp standin/*/*.cpp pla
   platform/desktop/desktop_host.cpp platform/desktop/json_lines_analytics.cpp)
 add_library(pp_backends STATIC ${backend_sources})
 
-web_sources(app_sources app/command_line.cpp app/session.cpp app/shipped_data.cpp app/state_report.cpp app/screen_text.cpp app/touch_framer.cpp
+web_sources(app_sources app/command_line.cpp app/session.cpp app/shipped_data.cpp app/state_report.cpp app/screen_text.cpp app/tap_reach.cpp app/touch_framer.cpp
   app/standin_activity_factory.cpp app/desktop/frame_timing.cpp app/headless/headless_run.cpp
   app/headless/script_driver.cpp probes/first_frame_report.cpp app/web/web_backends.cpp)
 add_library(pp_app STATIC ${app_sources})
@@ -73,7 +73,7 @@ target_link_libraries(pinpoint_web PRIVATE ${web_libraries})
 target_link_options(pinpoint_web PRIVATE
   "--embed-file=${web_fs}/data@/data"
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=Pinpoint
-  -sEXPORTED_FUNCTIONS=_malloc,_free,_pp_web_start,_pp_web_touch,_pp_web_key,_pp_web_mouse_pinch,_pp_web_redraw,_pp_web_resize,_pp_web_screen_text,_pp_web_step,_pp_web_state,_pp_web_dump,_pp_web_picture_point
+  -sEXPORTED_FUNCTIONS=_malloc,_free,_pp_web_start,_pp_web_touch,_pp_web_key,_pp_web_mouse_pinch,_pp_web_redraw,_pp_web_resize,_pp_web_screen_text,_pp_web_reaches,_pp_web_step,_pp_web_state,_pp_web_dump,_pp_web_picture_point
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
   -sINVOKE_RUN=0 -sFILESYSTEM=1 -sWASMFS=1)
 

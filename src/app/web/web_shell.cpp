@@ -7,6 +7,7 @@
 #include "app/screen_text.h"
 #include "app/session.h"
 #include "app/state_report.h"
+#include "app/tap_reach.h"
 #include "app/web/web_loop.h"
 #include "engine/load_context.h"
 #include "engine/log.h"
@@ -109,12 +110,23 @@ EMSCRIPTEN_KEEPALIVE void pp_web_resize(int width, int height) {
     game->loop->Redraw();
 }
 
-// What a screen reader says of the screen the player is on: {"panel": name, "text": its texts}.
+// What a screen reader says of the screen the player is on: {"panel": its name, "text": its texts}.
 EMSCRIPTEN_KEEPALIVE const char* pp_web_screen_text() {
     static std::string text;
     if (!game || !game->loop) return "null";
     text = nlohmann::json{{"panel", app::TopPanelName(*game->session)}, {"text", app::ScreenText(*game->session)}}.dump();
     return text.c_str();
+}
+
+// 1 when a tap at the centre of TARGET (as the driver names it) would reach it now.
+EMSCRIPTEN_KEEPALIVE int pp_web_reaches(const char* target) {
+    if (!game || !game->loop) return 0;
+    try {
+        engine::GameObject* object = app::ResolveTarget(*game->session, target);
+        return object && app::TapReaches(*game->session, *object) ? 1 : 0;
+    } catch (const app::ScriptError&) {
+        return 0;
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void pp_web_redraw() {

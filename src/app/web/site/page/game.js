@@ -83,6 +83,8 @@ const game = (() => {
       m._pp_web_resize(width, height);
       step();
     },
+    // True when a tap at the centre of `target` (as the driver names it) would reach it now.
+    reaches: (target) => !!m && m._pp_web_reaches(text(target)) === 1,
     // JSON answers of the game; null before it runs.
     ask(what, ...args) { return m ? JSON.parse(m.UTF8ToString(asks[what](...args))) : null; },
   };

@@ -17,19 +17,19 @@
     setTimeout(() => splash.remove(), 400);
   });
 
-  // What a screen reader says: the texts of the screen the player is on, when it changes.
-  let spokenTimer = 0, lastSpoken = '', workerAsked = false;
+  // What a screen reader says: the texts of the screen the player is on, once it settles.
+  let spokenTimer = 0, lastSpoken = '', startTappable = false;
   function screenChanged() {
+    // The first frame whose Start button takes taps: the offline copy may start now.
+    if (!startTappable && game.reaches('StartGamePanel:bg/StartBtn')) {
+      startTappable = true;
+      hook.startTappableAt = performance.now();
+      keepOffline();
+    }
     clearTimeout(spokenTimer);
     spokenTimer = setTimeout(() => {
       const screen = game.ask('screenText');
-      if (!screen) return;
-      if (screen.text !== lastSpoken) { lastSpoken = screen.text; spoken.textContent = screen.text; }
-      if (screen.panel === 'StartGamePanel' && !workerAsked) {
-        workerAsked = true;
-        hook.startTappableAt = performance.now();
-        keepOffline();
-      }
+      if (screen && screen.text !== lastSpoken) { lastSpoken = screen.text; spoken.textContent = screen.text; }
     }, 250);
   }
   const draw = drawing.renderer.draw;
