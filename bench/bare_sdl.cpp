@@ -4,7 +4,7 @@
 //                                     (accelerated with vsync, else software), one frame presented
 //   bare_sdl offscreen WxH [options]  SDL's software renderer drawing one frame into a surface
 // options:
-//   --report-first-frame  print the game's first-frame line (app/first_frame_report.h)
+//   --report-first-frame  print the game's first-frame line (probes/first_frame_report.h)
 //   --stay S              stay up S seconds after the frame (the window answering its events)
 //   --report-memory       print "memory peak-rss-kb=N rss-kb=N" before leaving
 #include <SDL.h>

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "support/content_folder.h"
 
 namespace bench {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "content/game_data_manager.h"
 #include "core/core_probes.h"
 #include "core/person_data.h"

@@ -6,9 +6,9 @@
 #include "bench_scene.h"
 #include "engine/game_object.h"
 #include "platform/sdl/font_set.h"
-#include "platform/sdl/text_layout.h"
+#include "platform/common/text_layout.h"
 #include "platform/sdl/text_rasterizer.h"
-#include "platform/sdl/utf8.h"
+#include "base/utf8.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/content_limits.h"
+#include "base/content_limits.h"
 #include "platform/picture_file_check.h"
 #include "platform/sdl/png_rows.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/json_file.h"
+#include "base/json_file.h"
 #include "engine/load_context.h"
 #include "engine/scene_loader.h"
 #include "content/game_data_manager.h"
-#include "platform/desktop/desktop_host.h"
-#include "platform/desktop/json_lines_analytics.h"
+#include "platform/common/desktop_host.h"
+#include "platform/common/json_lines_analytics.h"
 #include "platform/sdl/sdl_image_codec.h"
 #include "platform/sqlite/sqlite_settings_store.h"
 #include "support/fuzz_support.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/headless/script_driver.h"
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "content/game_data_manager.h"
 #include "support/fuzz_support.h"
 

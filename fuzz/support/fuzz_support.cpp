@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/log.h"
+#include "base/log.h"
 
 namespace fuzz {
 

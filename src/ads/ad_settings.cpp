@@ -1,7 +1,7 @@
 #include "ads/ad_settings.h"
 
 #include "engine/engine.h"
-#include "platform/config/game_config.h"
+#include "content/config/game_config.h"
 
 namespace ads {
 

@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/command_line.h"
+#include "app/loop/command_line.h"
 #include "app/author/author_run.h"
 #include "app/headless/headless_run.h"
 #include "app/desktop/window_run.h"
-#include "app/shipped_data.h"
+#include "app/loop/shipped_data.h"
 #include "app/validate_run.h"
+#include "probes/window_probes.h"
 
 namespace app {
 
@@ -25,8 +26,8 @@ int Run(int argc, char** argv) {
             case CommandLine::Mode::Help: std::printf("%s", Usage()); return 0;
             case CommandLine::Mode::Headless: return RunHeadless(c);
             case CommandLine::Mode::Validate: return RunValidate(c);
-            case CommandLine::Mode::Window: return RunWindow(c);
-            case CommandLine::Mode::Author: return RunAuthor(c);
+            case CommandLine::Mode::Window: return RunWindow(c, {}, WindowProbesFor(c));
+            case CommandLine::Mode::Author: return RunAuthor(c, WindowProbesFor(c));
         }
     } catch (const ShippedDataMissing& e) {
         std::fprintf(stderr, "pinpoint: %s\n", e.what());

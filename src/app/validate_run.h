@@ -1,5 +1,5 @@
 #pragma once
-#include "app/command_line.h"
+#include "app/loop/command_line.h"
 
 namespace app {
 // Checks a content folder and reports every problem; 0 when clean, 1 when not.

@@ -7,7 +7,7 @@
 #include "author/folder_writes.h"
 #include "author/level_number_edit.h"
 #include "engine/resources.h"
-#include "platform/content_limits.h"
+#include "base/content_limits.h"
 
 namespace author {
 

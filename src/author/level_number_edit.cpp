@@ -4,7 +4,7 @@
 #include <optional>
 #include <simdjson.h>
 
-#include "engine/json_file.h"
+#include "base/json_file.h"
 
 namespace author {
 

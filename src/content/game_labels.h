@@ -11,6 +11,7 @@ inline constexpr const char* kBackToast = "back_toast";
 // The toasts that tell the player once about the save (core/player_notice.cpp).
 inline constexpr const char* kSaveNotKept = "save_not_kept";
 inline constexpr const char* kSaveFoundAhead = "save_found_ahead";
+inline constexpr const char* kSaveSetAside = "save_set_aside";
 
 // The desktop stand-in activity's placeholders (standin/standin_screen.cpp names the same keys):
 // the ads, their close buttons and the rewarded video with its countdown, whose "{0}" is the
@@ -36,10 +37,34 @@ inline constexpr const char* kToastShareCopied = "toast_share_copied";
 inline constexpr const char* kShareSolved = "share_solved";
 inline constexpr const char* kShareGame = "share_game";
 
-inline constexpr std::array kAll = {kBackToast,       kSaveNotKept,     kSaveFoundAhead,   kStandinBanner,
+// Labels that carry a number or a name: a stage entry's "Chapter {0}", a question entry's
+// "Question {0}", the stage intro's title ("{0}" the stage number, "{1}" the same with the
+// leading "0" of a case below the tenth: "日记.{1}"), a question's title "{0}. {1}" (its number
+// and name, also the log's), and the log's line of an answered question's answer.
+inline constexpr const char* kChapterNumber = "chapter_number";
+inline constexpr const char* kQuestionNumber = "question_number";
+inline constexpr const char* kIntroTitle = "intro_title";
+inline constexpr const char* kQuestionTitle = "question_title";
+inline constexpr const char* kLogAnswer = "log_answer";
+
+// The cards that mark a chapter solved and a case closed, their figures ("{0}" a count, and
+// "{1}" the questions there are), the case's label and the end card's line for each case ("{0}"
+// the case's label, then the figures in the same order).
+inline constexpr const char* kCardStageTitle = "card_stage_title";
+inline constexpr const char* kCardCaseTitle = "card_case_title";
+inline constexpr const char* kCardSolved = "card_solved";
+inline constexpr const char* kCardFirstTry = "card_first_try";
+inline constexpr const char* kCardShown = "card_shown";
+inline constexpr const char* kCaseNumber = "case_number";
+inline constexpr const char* kEndRecapLine = "end_recap_line";
+
+inline constexpr std::array kAll = {kBackToast,       kSaveNotKept,     kSaveFoundAhead,   kSaveSetAside,    kStandinBanner,
                                     kStandinRect,     kStandinInterstitial, kStandinVideo, kStandinCountdown,
                                     kStandinClose,    kToastUnlocked,   kToastVideoEarly,  kToastShareCopied,
                                     kShareSolved,     kShareGame,       kAnswerQuestion,   kAnswerYes,
-                                    kAnswerNo,        kWrongAnswer};
+                                    kAnswerNo,        kWrongAnswer,     kChapterNumber,    kQuestionNumber,
+                                    kIntroTitle,      kQuestionTitle,   kLogAnswer,        kCardStageTitle,
+                                    kCardCaseTitle,   kCardSolved,      kCardFirstTry,     kCardShown,
+                                    kCaseNumber,      kEndRecapLine};
 
 }  // namespace labels

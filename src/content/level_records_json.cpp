@@ -1,8 +1,8 @@
 #include "content/level_records_json.h"
 
 #include "content/json_mapper.h"
-#include "engine/json_file.h"
-#include "engine/log.h"
+#include "base/json_file.h"
+#include "base/log.h"
 
 void MapRecord(JsonMapper& m, const nlohmann::json& j, SectionData& r) {
     m.Field(j, "sectionId", r.sectionId);

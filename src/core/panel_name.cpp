@@ -4,7 +4,7 @@ static const char* const kNames[kPanelNameCount] = {
     "StartImage",  "StartGamePanel", "GamePanel",   "HintPanel",    "Ad2Panel",    "WrongPanel",
     "RigthtPanel", "SolvePanel",     "IsHintPanel", "ChoiceLevelPanel", "QuestionPanel", "ConfigPanel",
     "SectionPanel", "StageStrart",   "ShowSectionQuestionPanel", "NotPanel", "WaitPanel", "ReviewPanel",
-    "NetConnect",  "UICamera",       "LogPanel",    "RcommendPanel",
+    "NetConnect",  "UICamera",       "LogPanel",    "RcommendPanel", "ProgressCard",
 };
 
 std::string ToString(PanelName name) {

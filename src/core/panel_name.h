@@ -29,9 +29,11 @@ enum class PanelName : std::int32_t {
     UICamera,
     LogPanel,
     RcommendPanel,
+    // The card that marks a chapter solved or a case closed, between the result and what follows.
+    ProgressCard,
 };
 
-inline constexpr int kPanelNameCount = 22;
+inline constexpr int kPanelNameCount = 23;
 
 // The enumerator's name ("Ad2Panel"); a value outside the enumeration gives its number.
 std::string ToString(PanelName name);

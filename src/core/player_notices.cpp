@@ -4,10 +4,15 @@
 #include "ads/gdt_ad.h"
 #include "content/game_labels.h"
 #include "content/localization_manager.h"
+#include "content/table_format.h"
 #include "engine/engine.h"
 #include "platform/host.h"
 
 std::string TableText(const std::string& key) { return LocalizationManager::GetInstance().GetValue(key).value_or(key); }
+
+std::string TableText(const std::string& key, const std::vector<std::string>& places) {
+    return FillPlaces(TableText(key), places);
+}
 
 void ToastFromTable(const std::string& key) { ads::AdmobInterface::Toast(TableText(key)); }
 
@@ -27,6 +32,8 @@ NoticeText TextOf(platform::SaveNotice notice) {
     switch (notice) {
         case platform::SaveNotice::NotKept: return {labels::kSaveNotKept, "Your progress can't be saved right now."};
         case platform::SaveNotice::FoundAhead: return {labels::kSaveFoundAhead, "Your save had progress further along, so it was kept."};
+        case platform::SaveNotice::SetAside:
+            return {labels::kSaveSetAside, "Your saved progress could not be read. It was kept aside, and the game starts anew."};
     }
     return {"", ""};
 }

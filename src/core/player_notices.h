@@ -2,6 +2,7 @@
 // What the game tells the player beside its screens: short toasts, their texts from the
 // language table, and texts handed to sharing.
 #include <string>
+#include <vector>
 
 #include "platform/settings_store.h"
 
@@ -11,6 +12,8 @@ class Engine;
 
 // The table's text of a key; the key itself when the table lacks it, so a gap shows.
 std::string TableText(const std::string& key);
+// The table's text of a key with its places filled ("Chapter {0}": content/table_format.h).
+std::string TableText(const std::string& key, const std::vector<std::string>& places);
 // A toast of the table's text, shown by the Java activity; nothing without one.
 void ToastFromTable(const std::string& key);
 // Hands a text to sharing: the Java activity's share sheet where there is one (the phone, and

@@ -36,6 +36,16 @@ void Put(platform::StoredValues& values, const Keys& keys, const Position& p) {
     values[keys[2]] = p.sectionId;
 }
 
+// True when `stored` holds this game's own values under all the keys.
+bool Holds(const platform::StoredValues& stored, const platform::StoredValues* own, const Keys& keys) {
+    if (!own) return false;
+    for (const char* key : keys) {
+        const int *mine = IntAt(*own, key), *there = IntAt(stored, key);
+        if (!mine || !there || *mine != *there) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Position> Maxima(const platform::StoredValues& values) {
@@ -67,7 +77,7 @@ std::vector<std::string> WrongTypes(const platform::StoredValues& values) {
     return lines;
 }
 
-void Merge(const platform::StoredValues& stored, bool changedBehind, platform::StoredValues& writes) {
+void Merge(const platform::StoredValues& stored, const platform::StoredValues* own, platform::StoredValues& writes) {
     // A Save writes all six keys at once; anything else (the settings panel, the flags) passes.
     if (HasAll(writes, kMaxima)) {
         std::optional<Position> theirs = Maxima(stored);
@@ -75,7 +85,7 @@ void Merge(const platform::StoredValues& stored, bool changedBehind, platform::S
     }
     // A cursor this game saved may go back (the player replays an earlier stage); one that
     // another game saved, or that was there before this game could read it, is never set back.
-    if (changedBehind && HasAll(writes, kCursor) && HasAll(stored, kCursor)) {
+    if (HasAll(writes, kCursor) && HasAll(stored, kCursor) && !Holds(stored, own, kCursor)) {
         Position theirs = Read(stored, kCursor, 0);
         if (theirs > Read(writes, kCursor, 0)) Put(writes, kCursor, theirs);
     }

@@ -21,9 +21,10 @@ namespace SavedProgress {
 // none when the values hold no maximum at all.
 std::optional<Position> Maxima(const platform::StoredValues& values);
 
-// The store's merge rule: the maxima written are never below the stored ones; when the save
-// changed behind the game's back, the cursor written is whichever of the two is further on.
-void Merge(const platform::StoredValues& stored, bool changedBehind, platform::StoredValues& writes);
+// The store's merge rule: the maxima written are never below the stored ones; when the stored
+// cursor is not this game's own (another game saved it), the cursor written is whichever of the
+// two is further on.
+void Merge(const platform::StoredValues& stored, const platform::StoredValues* own, platform::StoredValues& writes);
 
 // The game's keys that hold a value of the other type than the game keeps under them (text where
 // a number belongs, or the reverse), one line each naming the key. Such a value reads as absent.

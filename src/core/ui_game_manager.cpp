@@ -12,7 +12,7 @@
 #include "engine/engine.h"
 #include "engine/execution_order.h"
 #include "engine/widgets/audio_source.h"
-#include "platform/config/game_config.h"
+#include "content/config/game_config.h"
 
 UIGameManager* UIGameManager::_instance = nullptr;
 
@@ -42,6 +42,11 @@ void UIGameManager::Awake() {
     }
     Init();
     LocalizationManager::GetInstance().Init(engine());
+}
+
+PlayRecord& UIGameManager::Record() {
+    if (!record_) record_ = std::make_unique<PlayRecord>(engine().prefs());
+    return *record_;
 }
 
 void UIGameManager::OnDestroy() {
@@ -96,6 +101,7 @@ void UIGameManager::Update() {
     // Debug key: forget everything saved; the game in memory goes on and the next Save writes
     // the progress again.
     if (engine().debugKeys() && engine().input().GetKeyDown("d")) prefs.DeleteAll();
+    if (prefs.SaveSetAside()) TellPlayerOnce(engine(), platform::SaveNotice::SetAside);
     if (!prefs.WritesKept()) TellPlayerOnce(engine(), platform::SaveNotice::NotKept);
     TakeStoredProgress();
 }

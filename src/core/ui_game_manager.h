@@ -17,6 +17,7 @@
 #include "core/base_panel.h"
 #include "core/invalid_cast_error.h"
 #include "core/panel_name.h"
+#include "core/play_record.h"
 #include "core/saved_progress.h"
 #include "engine/component.h"
 
@@ -99,6 +100,10 @@ public:
     void Open();        // opens every stage and section
     void OpenAnswer();  // shows the answer when the wrong panel asked for it
 
+    // How each question was solved (read from the store on first use).
+    PlayRecord& Record();
+    PlayRecord::Question CurrentQuestion() const { return {currentJsonId, currentStageId, currentSectionId}; }
+
 private:
     void UpdatePersonData();
     // The saved cursor when it lies in the content; otherwise the furthest position of the
@@ -117,6 +122,7 @@ private:
     int currentJsonId = 0;
     std::optional<Position> savedBeyondContent;  // the saved cursor, while the content lacks it
     int fileChangesSeen = 0;
+    std::unique_ptr<PlayRecord> record_;
 };
 
 template <class T> T& UIGameManager::GetPanel(PanelName panelName) {

@@ -1,6 +1,6 @@
 #include "engine/engine.h"
 
-#include "engine/json_file.h"
+#include "base/json_file.h"
 #include "engine/load_context.h"
 #include "engine/scene_loader.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/event_system.h"
 #include "engine/input.h"
-#include "engine/log.h"
+#include "base/log.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "engine/json_file.h"
-#include "engine/log.h"
+#include "base/json_file.h"
+#include "base/log.h"
 #include "platform/picture_file_check.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/content_limits.h"
+#include "base/content_limits.h"
 #include "platform/image_codec.h"
 #include "platform/renderer.h"
 

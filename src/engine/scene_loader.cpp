@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/load_context.h"
-#include "platform/content_limits.h"
+#include "base/content_limits.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/content_limits.h"
+#include "base/content_limits.h"
 
 namespace platform {
 

@@ -21,15 +21,18 @@ template <class T> const T* ValueAt(const StoredValues& values, const std::strin
 enum class SaveNotice {
     NotKept,     // what is played now cannot be saved (a read-only or unusable save)
     FoundAhead,  // the save holds progress further on than this game's (another game played on)
+    SetAside,    // the save could not be read; it was kept aside and the game started anew
 };
 
 class SettingsStore {
 public:
     // Decides, inside a commit's transaction, what the commit writes: `stored` is what the file
-    // holds at that moment, `writes` what the game wrote since the last commit, which the rule
-    // may change. `changedBehind` is true when the file holds what this game did not put there
-    // (another game saved, or the file could not be read when the game started).
-    using MergeRule = std::function<void(const StoredValues& stored, bool changedBehind, StoredValues& writes)>;
+    // holds at that moment under the keys being written, `writes` what the game wrote since the
+    // last commit, which the rule may change. `own` is, key by key, what this game itself last
+    // put in the file or found there when it started (null when it could not read the file when
+    // it started): a key whose stored value is not its own was changed behind the game's back,
+    // by another game saving or by a save that could be read only later.
+    using MergeRule = std::function<void(const StoredValues& stored, const StoredValues* own, StoredValues& writes)>;
 
     virtual ~SettingsStore() = default;
 
@@ -60,6 +63,8 @@ public:
     // save that could be read only later, or another game's save met at a commit. Read it
     // before writing: the game's own writes read back at once over what the file brought.
     virtual int FileChanges() const { return 0; }
+    // True once a save that could not be read was kept aside under a name of its own.
+    virtual bool SaveSetAside() const { return false; }
     // True the first time it is asked for a notice while the store lives, false after.
     bool FirstTime(SaveNotice notice) { return told_.insert(notice).second; }
 

@@ -61,6 +61,7 @@ void VaroCuoPanel::OnAnswerBtn() {
 // video watched to its end after one shows the answer on the new scene's result panel.
 static void ShowAnswer() {
     UIGameManager& m = UIGameManager::Instance();
+    m.Record().NoteAnswerShown(m.CurrentQuestion());  // kept as the way once the player moves on
     m.openAnswer = true;
     m.OpenAnswer();
 }

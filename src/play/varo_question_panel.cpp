@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/numbered_labels.h"
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
 #include "engine/execution_order.h"
@@ -25,7 +26,7 @@ void VaroQuestionPanel::Start() {
 // "3.The Locked Door": the number, a point and the name, nothing between them.
 void VaroQuestionPanel::ChangeInfo() {
     UIGameManager& m = UIGameManager::Instance();
-    titleText->SetText(std::to_string(m.CurrentSectionId()) + "." + m.currentSection->sectionName);
+    titleText->SetText(QuestionTitle(m.CurrentSectionId(), m.currentSection->sectionName));
     questionText->SetText(m.currentSection->question);
 }
 

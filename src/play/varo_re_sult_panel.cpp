@@ -15,6 +15,7 @@
 #include "engine/widgets/text.h"
 #include "play/child_lookup.h"
 #include "play/play_services.h"
+#include "play/progress_moments.h"
 #include "play/resource_paths.h"
 #include "play/solved_counter_view.h"
 
@@ -64,10 +65,17 @@ void VaroReSultPanel::OnShareBtn() {
     m.ShareText(line);
 }
 
+// The progress card where the scene has one.
+static ProgressMoments* Moments(UIGameManager& m) {
+    return m.panelList.count(PanelName::ProgressCard) ? &m.GetPanel<ProgressMoments>(PanelName::ProgressCard) : nullptr;
+}
+
 void VaroReSultPanel::OnNextBtn() {
     UIGameManager& m = UIGameManager::Instance();
+    const int caseBefore = m.CurrentJsonId(), stageBefore = m.CurrentStageId();
     // A section counts once, however often it is replayed.
     if (!m.currentSection->isPrefect) {
+        m.Record().NoteSolved(m.CurrentQuestion());
         m.currentSection->isPrefect = true;
         auto* counter = m.GetObj(PanelName::ChoiceLevelPanel).GetComponent<SolvedCounterView>();
         if (!counter) throw std::runtime_error("ChoiceLevelPanel has no solved counter");
@@ -83,6 +91,7 @@ void VaroReSultPanel::OnNextBtn() {
         m.Save();
         Hide();
         AnalyticsMissionBegin(engine(), std::to_string(m.CurrentStageId()));
+        if (auto* moments = Moments(m)) moments->CaseClosed(caseBefore);  // over the end card
         return;
     }
     m.SetCurrentSectionId(m.CurrentSectionId() + 1);  // may roll over to the next stage or case
@@ -91,6 +100,11 @@ void VaroReSultPanel::OnNextBtn() {
     m.Save();
     Hide();
     AnalyticsMissionBegin(engine(), std::to_string(m.CurrentStageId()));
+    // A chapter or a case just solved is marked over the next one's intro.
+    if (auto* moments = Moments(m)) {
+        if (m.CurrentJsonId() != caseBefore) moments->CaseClosed(caseBefore);
+        else if (m.CurrentStageId() != stageBefore) moments->StageSolved(caseBefore, stageBefore);
+    }
 }
 
 static const bool registered = engine::Register<VaroReSultPanel, BasePanel>("VaroReSultPanel")

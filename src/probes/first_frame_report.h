@@ -6,9 +6,6 @@
 // so in steps of its clock tick, usually 10 ms); `monotonic` is CLOCK_MONOTONIC at the present,
 // which the benchmark compares with its own reading taken just before it launched the process.
 // The bare SDL program of bench/ prints the same line through the same code.
-#include <functional>
-#include <utility>
-
 #include "platform/renderer.h"
 
 namespace app {
@@ -17,22 +14,18 @@ void ArmFirstFrameReport();
 // A frame was presented: prints the line when armed, the first time only.
 void FirstFramePresented();
 
-// A renderer that reports its first frame once the one it wraps has presented it, then runs
-// `afterFirst` (work that can wait until the player sees the game).
+// A renderer that reports its first frame once the one it wraps has presented it.
 class FirstFrameReporter : public platform::Renderer {
 public:
-    explicit FirstFrameReporter(platform::Renderer& inner, std::function<void()> afterFirst = {})
-        : inner_(inner), afterFirst_(std::move(afterFirst)) {}
+    explicit FirstFrameReporter(platform::Renderer& inner) : inner_(inner) {}
     void Render(const platform::DrawList& list) override {
         inner_.Render(list);
         FirstFramePresented();
-        if (auto after = std::exchange(afterFirst_, {})) after();
     }
     void DeviceLost() override { inner_.DeviceLost(); }
 
 private:
     platform::Renderer& inner_;
-    std::function<void()> afterFirst_;
 };
 
 }  // namespace app

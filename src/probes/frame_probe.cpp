@@ -8,7 +8,7 @@
 #include <set>
 
 #include "probes/first_frame_report.h"
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "engine/render/draw_list_builder.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/sdl_image_codec.h"

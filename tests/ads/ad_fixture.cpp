@@ -1,8 +1,8 @@
 #include "ad_fixture.h"
 
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "content/localization_manager.h"
-#include "engine/log.h"
+#include "base/log.h"
 #include "support/ad_bridges.h"
 
 namespace ads_test {

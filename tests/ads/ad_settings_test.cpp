@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ad_fixture.h"
-#include "app/command_line.h"
-#include "platform/config/game_config.h"
+#include "app/loop/command_line.h"
+#include "content/config/game_config.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ads/admob_interface.h"
-#include "app/command_line.h"
-#include "app/session.h"
-#include "app/state_report.h"
+#include "app/loop/command_line.h"
+#include "app/loop/session.h"
+#include "app/headless/state_report.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/widgets/text.h"

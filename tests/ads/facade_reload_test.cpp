@@ -1,7 +1,7 @@
 // A change of language reloads the scene: the first facade stays in service with its count
 // and its bridges, and the facade the reloaded scene brings goes before its bridges wake.
 #include "ad_fixture.h"
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 

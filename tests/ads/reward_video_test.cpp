@@ -1,7 +1,7 @@
 // The rewarded video from the facade to the activity's reward message and back to the screen's
 // callback: which callback runs, and how often, on each network.
 #include "ad_fixture.h"
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
+#include "app/loop/command_line.h"
 
 namespace {
 

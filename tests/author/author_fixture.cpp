@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "app/author/author_session.h"
-#include "app/command_line.h"
+#include "app/loop/command_line.h"
 #include "app/headless/script_driver.h"
 
 namespace author_test {

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/session.h"
-#include "app/shell_hooks.h"
+#include "app/loop/session.h"
+#include "app/loop/shell_hooks.h"
 #include "support/content_folder.h"
 
 namespace author {

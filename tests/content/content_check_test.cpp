@@ -1,7 +1,7 @@
 // The content checker finds each kind of broken content and names its file and place.
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
+#include "app/loop/command_line.h"
 #include "content/check/content_check.h"
 #include "content/game_labels.h"
 #include "support/content_folder.h"

@@ -10,7 +10,7 @@
 #include "core/game_fixture.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
-#include "engine/log.h"
+#include "base/log.h"
 
 namespace core_probe {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/headless/script_driver.h"
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "core/game_fixture.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"

@@ -3,7 +3,7 @@
 #include "content/game_data_manager.h"
 #include "core/core_probes.h"
 #include "core/ui_game_manager.h"
-#include "engine/log.h"
+#include "base/log.h"
 #include "support/level_fixture.h"
 
 namespace core_probe {

@@ -7,7 +7,7 @@
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets/audio_source.h"
-#include "platform/desktop/desktop_host.h"
+#include "platform/common/desktop_host.h"
 
 namespace core_probe {
 namespace {

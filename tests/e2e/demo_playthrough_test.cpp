@@ -37,9 +37,12 @@ struct Run {
 };
 
 // `pinpoint --headless` on a script over the shipped content, saving into `save`.
-Run Play(const std::string& script, const std::filesystem::path& save, const std::string& system = "English") {
-    const testing_support::ProgramRun program =
-        testing_support::RunPinpoint({"--headless", "--system-language", system, "--script", kDir + script, "--save", save.string()});
+// `activity`: the driver's own (the stand-in) when empty.
+Run Play(const std::string& script, const std::filesystem::path& save, const std::string& system = "English",
+         const std::string& activity = "") {
+    std::vector<std::string> args = {"--headless", "--system-language", system, "--script", kDir + script, "--save", save.string()};
+    if (!activity.empty()) args.insert(args.end(), {"--activity", activity});
+    const testing_support::ProgramRun program = testing_support::RunPinpoint(args);
     Run run;
     run.status = program.status;
     std::istringstream lines(program.out);
@@ -121,6 +124,18 @@ void CheckDump(const json& got, const json& want) {
         EXPECT_EQ(texts, want["texts"].get<std::vector<std::string>>());
     }
     if (want.contains("locks")) CheckMarks(got, want["locks"], "LockImage");
+    if (want.contains("below")) {  // parts below the dumped node: shown or not, and their texts
+        for (const auto& [path, part] : want["below"].items()) {
+            const json* shown = Below(got, path);
+            ASSERT_NE(shown, nullptr) << path;
+            if (part.contains("active")) {
+                EXPECT_EQ((*shown)["active"], part["active"]) << path;
+            }
+            if (part.contains("text")) {
+                EXPECT_EQ(shown->value("text", ""), part["text"]) << path;
+            }
+        }
+    }
     if (want.contains("entries")) {  // the stage entries a case entry shows: one per stage of the case
         for (const auto& [entry, stages] : want["entries"].items()) {
             const json* shown = Below(got, entry);
@@ -180,7 +195,7 @@ TEST_P(LanguagePlaythrough, PlaysEveryCaseInOneLanguageAndTheNextLaunchKeepsIt) 
     SCOPED_TRACE("the scripts and checkpoints come from tools/e2e/make_demo_script.py: rerun it after changing the level files");
     for (const json& run : runs) {
         SCOPED_TRACE(run["script"].get<std::string>() + " with the system language " + run["system"].get<std::string>());
-        CheckRun(Play(run["script"], folder.saveDir(), run["system"]), run["checks"]);
+        CheckRun(Play(run["script"], folder.saveDir(), run["system"], run.value("activity", "")), run["checks"]);
         if (HasFatalFailure()) return;
     }
     int answers = 0;

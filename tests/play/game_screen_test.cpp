@@ -1,6 +1,6 @@
 // The game screen and the two small panels over it: the question and hint texts of the current
 // section, the four buttons, the banner when the question closes, the tutorial once a device.
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "core/person_data.h"
 #include "engine/game_object.h"
 #include "platform/settings_store.h"
@@ -40,14 +40,14 @@ TEST_F(GameScreenPanels, ThePanelsShowTheCurrentSection) {
         const char *title, *question, *hint, *illustration;
     };
     const Case cases[] = {
-        {{1, 1, 1}, "1.C1S1Q1", "Question C1S1Q1", "Hint C1S1Q1", "Texture/Image/illust/C1S1"},
-        {{1, 2, 3}, "3.C1S2Q3", "Question C1S2Q3", "Hint C1S2Q3", "Texture/Image/illust/C1S2"},
-        {{2, 2, 4}, "4.C2S2Q4", "Question C2S2Q4", "Hint C2S2Q4", "Texture/Image/illust/C2S2"},
+        {{1, 1, 1}, "1. C1S1Q1", "Question C1S1Q1", "Hint C1S1Q1", "Texture/Image/illust/C1S1"},
+        {{1, 2, 3}, "3. C1S2Q3", "Question C1S2Q3", "Hint C1S2Q3", "Texture/Image/illust/C1S2"},
+        {{2, 2, 4}, "4. C2S2Q4", "Question C2S2Q4", "Hint C2S2Q4", "Texture/Image/illust/C2S2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         LaunchAt(c.at);
-        EXPECT_EQ(Text(kTitle), c.title) << "the number, a point and the name, nothing between";
+        EXPECT_EQ(Text(kTitle), c.title) << "the table's title: the number, a point, a space and the name";
         EXPECT_EQ(Text(kQuestion), c.question);
         EXPECT_EQ(Text(kHint), c.hint);
         EXPECT_EQ(Sprite(kPicture), c.illustration) << "the .png of the level file comes off";

@@ -1,6 +1,6 @@
 // The clue image judges a marked spot one second after the answer button: closer than 50
 // picture units to the answer point is right, whatever the zoom and offset of the picture.
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "play_fixture.h"
 
 namespace play_test {

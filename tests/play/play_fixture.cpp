@@ -1,11 +1,11 @@
 #include "play_fixture.h"
 
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "content/game_data_manager.h"
 #include "core/person_data.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/log.h"
+#include "base/log.h"
 #include "platform/java_bridge.h"
 #include "platform/settings_store.h"
 #include "play_stand_ins.h"
@@ -53,7 +53,7 @@ void WriteCases(testing_support::ContentFolder& folder, const std::vector<int>& 
             for (int q = 1; q <= 4; ++q)
                 folder.WritePicture("Resources/Texture/Image/answer/" + stage + "Q" + std::to_string(q) + ".png", 4, 4);
         }
-    folder.Write("Resources/English.txt", "Back=Back\n");
+    folder.Write("Resources/English.txt", "Back=Back\nquestion_title={0}. {1}\n");
 }
 
 // Notes every call that reaches the activity with the watched panels shown at that moment.

@@ -2,7 +2,7 @@
 // stage with its intro, to the next case), the next question opens, the progress is saved and
 // a mission start is reported; after the very last question the end panel opens instead.
 // The fixture's content is two cases of two stages each.
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "core/person_data.h"
 #include "engine/game_object.h"
 #include "play_fixture.h"
@@ -51,7 +51,7 @@ TEST_F(ResultNext, NextMovesToTheNextQuestionOfTheStage) {
     EXPECT_FALSE(state["panels"]["SolvePanel"]);
     EXPECT_FALSE(state["panels"]["StageStrart"]);
     EXPECT_TRUE(state["panels"]["GamePanel"]);
-    EXPECT_EQ(Text("QuestionPanel:bg/ShowTextBG/TitleText"), "2.C1S1Q2");
+    EXPECT_EQ(Text("QuestionPanel:bg/ShowTextBG/TitleText"), "2. C1S1Q2");
     EXPECT_EQ(Saved(state["prefs"]), (json{1, 1, 2, 1, 1, 2}));
     EXPECT_EQ(analytics, Missions("1"));
     // The hidden result panel already holds the next answer.
@@ -92,7 +92,7 @@ TEST_F(ResultNext, TheFourthSectionOfAMiddleStageEntersTheNextStage) {
     EXPECT_EQ(analytics, Missions("2")) << "the new stage's id";
     // The player closes the intro and the question, and plays on.
     TapObject("StageStrart:CloseBtn");
-    EXPECT_EQ(Text("QuestionPanel:bg/ShowTextBG/TitleText"), "1.C1S2Q1");
+    EXPECT_EQ(Text("QuestionPanel:bg/ShowTextBG/TitleText"), "1. C1S2Q1");
 }
 
 TEST_F(ResultNext, TheLastStageOfACaseEntersTheNextCase) {
@@ -148,7 +148,7 @@ TEST_F(ResultNext, TheProgressSurvivesARestart) {
     Launch();
     Play();
     EXPECT_EQ(State()["cursor"], Cursor(1, 1, 4));
-    EXPECT_EQ(Text("QuestionPanel:bg/ShowTextBG/TitleText"), "4.C1S1Q4");
+    EXPECT_EQ(Text("QuestionPanel:bg/ShowTextBG/TitleText"), "4. C1S1Q4");
 }
 
 }  // namespace

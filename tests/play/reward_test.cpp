@@ -1,7 +1,7 @@
 // The answer by rewarded video: the wrong panel's video button asks the ad facade for the
 // video and reports the "OpenAnswer" event at once; the result panel opens when the activity
 // reports the video watched (TestBackCall), and never otherwise.
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "engine/engine.h"
 #include "play_fixture.h"
 #include "play_stand_ins.h"

@@ -2,7 +2,7 @@
 // the wrong panel with its ways on; both trade the banner for the rectangle ad while open.
 #include <set>
 
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "engine/game_object.h"
 #include "play_fixture.h"
 
@@ -108,7 +108,7 @@ TEST_F(VerdictPanels, AgainReopensTheSameQuestion) {
     EXPECT_TRUE(state["panels"]["QuestionPanel"]);
     EXPECT_FALSE(state["panels"]["WrongPanel"]);
     EXPECT_EQ(state["cursor"], (json{{"json", 1}, {"stage", 1}, {"section", 1}}));
-    EXPECT_EQ(Dump("QuestionPanel:bg/ShowTextBG/TitleText")["text"], "1.C1S1Q1");
+    EXPECT_EQ(Dump("QuestionPanel:bg/ShowTextBG/TitleText")["text"], "1. C1S1Q1");
 }
 
 TEST_F(VerdictPanels, ListLeavesTheGameForTheStageSelect) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "app/loop/command_line.h"
 #include "probes/frame_cpu_clock.h"
 #include "probes/frame_probe.h"
 #include "engine/game_object.h"

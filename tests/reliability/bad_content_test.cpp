@@ -8,8 +8,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "app/command_line.h"
-#include "app/state_report.h"
+#include "app/loop/command_line.h"
+#include "app/headless/state_report.h"
 #include "content/game_data_manager.h"
 #include "engine/engine.h"
 #include "reliability/game_player.h"

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "app/command_line.h"
+#include "app/loop/command_line.h"
 #include "app/headless/script_driver.h"
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "engine/game_object.h"
 
 namespace reliability {

@@ -13,7 +13,7 @@
 #include <random>
 #include <sstream>
 
-#include "app/command_line.h"
+#include "app/loop/command_line.h"
 #include "support/content_folder.h"
 #include "support/program_run.h"
 

@@ -28,8 +28,9 @@ void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The furthest position of a Save, in play order.
+// The furthest position of a Save, and its cursor, in play order.
 std::array<int, 3> Furthest(const Progress& p) { return {p[3], p[4], p[5]}; }
+std::array<int, 3> Cursor(const Progress& p) { return {p[0], p[1], p[2]}; }
 
 ::testing::AssertionResult NotLower(const std::optional<Progress>& now, const Progress& before) {
     if (now && Furthest(*now) >= Furthest(before)) return ::testing::AssertionSuccess();
@@ -163,6 +164,10 @@ private:
     bool mounted_ = false;
 };
 
+// On a small disk the write-ahead log, folded back into the file when a write fails for space and
+// kept short, leaves room for every save: the game saves to its last frame without a word. Where
+// files are only limited in size (no mounting here), the last frames that did not fit are told
+// once, and the last whole save is kept.
 TEST_F(HostileDisk, AFullDiskKeepsTheLastWholeSaveAndTellsItOnce) {
     SmallDisk disk(saveDir);
     ChildOptions options{.saveDir = saveDir, .saves = 60};
@@ -171,15 +176,18 @@ TEST_F(HostileDisk, AFullDiskKeepsTheLastWholeSaveAndTellsItOnce) {
 
     ChildReport full = Play(options);
     EXPECT_EQ(full.saved.size(), 60u) << "the game plays on";
-    ASSERT_EQ(full.log.size(), 1u) << ::testing::PrintToString(full.log);
-    EXPECT_TRUE(Contains(full.log[0], "could not save to \"" + database.string() + "\"")) << full.log[0];
-    EXPECT_TRUE(Contains(full.log[0], "progress is kept in memory")) << full.log[0];
-
     auto values = Open()->All();
     std::optional<Progress> stored = ProgressOf(values);
     ASSERT_TRUE(stored.has_value());
-    EXPECT_NE(std::find(full.saved.begin(), full.saved.end(), *stored), full.saved.end()) << ToString(stored);
-    EXPECT_NE(stored, full.saved.back()) << "the last frames did not fit";
+    if (disk.mounted()) {
+        EXPECT_TRUE(full.log.empty()) << ::testing::PrintToString(full.log);
+        EXPECT_EQ(stored, full.saved.back()) << "saving never stopped";
+    } else {
+        ASSERT_EQ(full.log.size(), 1u) << ::testing::PrintToString(full.log);
+        EXPECT_TRUE(Contains(full.log[0], "could not save to \"" + database.string() + "\"")) << full.log[0];
+        EXPECT_TRUE(Contains(full.log[0], "progress is kept in memory")) << full.log[0];
+        EXPECT_NE(std::find(full.saved.begin(), full.saved.end(), *stored), full.saved.end()) << ToString(stored);
+    }
     EXPECT_TRUE(OthersKept(values));
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 
@@ -190,6 +198,7 @@ TEST_F(HostileDisk, AFullDiskKeepsTheLastWholeSaveAndTellsItOnce) {
     EXPECT_TRUE(roomy.log.empty()) << ::testing::PrintToString(roomy.log);
     values = Open()->All();
     EXPECT_EQ(ProgressOf(values), roomy.saved.back());
+    EXPECT_TRUE(NotLower(ProgressOf(values), *stored));
     EXPECT_TRUE(OthersKept(values));
 }
 
@@ -298,8 +307,8 @@ TEST_F(HostileDisk, AFullDiskFreedDuringPlayKeepsTheProgressOfBoth) {
 }
 
 // Two games on one save folder, the second started before the first played on: they take turns,
-// each saving one question at a time. Neither lowers what the other saved, and the one that finds
-// the save ahead of its own says so once.
+// each saving one question at a time. Neither lowers what the other saved nor sets its cursor
+// back, and the one that finds the save ahead of its own says so once.
 TEST_F(HostileDisk, TwoGamesOnOneFolderTakingTurnsNeverLowerTheSave) {
     ChildReport first = Play({.saveDir = saveDir, .saves = 5});
     ASSERT_EQ(first.saved.size(), 5u);
@@ -316,6 +325,7 @@ TEST_F(HostileDisk, TwoGamesOnOneFolderTakingTurnsNeverLowerTheSave) {
         std::optional<Progress> stored = StoredProgress();
         ASSERT_TRUE(NotLower(stored, high));
         ASSERT_TRUE(NotLower(stored, pipe.report().saved.back()));
+        ASSERT_GE(Cursor(*stored), Cursor(high)) << "the cursor is never set back: " << ToString(stored) << " after " << ToString(high);
         high = *stored;
     };
     for (int n = 0; n < 10; ++n) turn(turnA, pipeA);  // the second game waits, holding older progress

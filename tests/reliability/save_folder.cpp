@@ -1,6 +1,6 @@
 #include "reliability/save_folder.h"
 
-#include "engine/log.h"
+#include "base/log.h"
 
 namespace reliability {
 

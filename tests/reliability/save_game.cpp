@@ -12,7 +12,7 @@
 #include "content/game_data_manager.h"
 #include "core/game_fixture.h"
 #include "core/ui_game_manager.h"
-#include "engine/log.h"
+#include "base/log.h"
 
 namespace reliability {
 

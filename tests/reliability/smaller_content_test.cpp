@@ -4,9 +4,9 @@
 // content again the player is back where they were.
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
+#include "app/loop/command_line.h"
 #include "content/game_data_manager.h"
-#include "engine/log.h"
+#include "base/log.h"
 #include "platform/sqlite/sqlite_settings_store.h"
 #include "reliability/game_player.h"
 #include "reliability/save_game.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "content/game_data_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -3,7 +3,7 @@
 // close as their own close control closes them, the one on top first.
 #include <gtest/gtest.h>
 
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "content/game_data_manager.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"

@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/session.h"
+#include "app/loop/command_line.h"
+#include "app/loop/session.h"
 #include "content/localization_manager.h"
 #include "content/localization_text.h"
 #include "core/base_panel.h"
@@ -22,7 +22,7 @@
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
 #include "platform/sdl/fitted_text.h"
-#include "platform/sdl/utf8.h"
+#include "base/utf8.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // portrait layout returns as it was.
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
-#include "app/session.h"
-#include "app/state_report.h"
+#include "app/loop/command_line.h"
+#include "app/loop/session.h"
+#include "app/headless/state_report.h"
 #include "core/base_panel.h"
 #include "core/ui_game_manager.h"
 

@@ -11,7 +11,7 @@
 
 #include "ads/admob_interface.h"
 #include "ads/gdt_ad.h"
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "content/game_data_manager.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
@@ -143,7 +143,7 @@ TEST_P(Layout, ToolbarAtTheTopBannerAtTheBottomPictureBetween) {
     EXPECT_GE(picture.bottom, At("GamePanel:UI/Tip").top - kSlack);
     EXPECT_GE(At("GamePanel:UI/Tip").bottom, banner.top - kSlack);
     // The dialogs over the game keep clear of the toolbar's labels.
-    for (const char* dialog : {"RigthtPanel:Card", "NotPanel:Card", "WrongPanel:Card", "WaitPanel:Card",
+    for (const char* dialog : {"RigthtPanel:Card", "NotPanel:Card", "WrongPanel:Card", "WaitPanel:Card", "ProgressCard:Card",
                                "QuestionPanel:bg/ShowTextBG", "HintPanel:bg/HintBg", "LogPanel:bg/ShowTextBG",
                                "ConfigPanel:bg/IsConfigBG", "SectionPanel:bg/Card"}) {
         SCOPED_TRACE(dialog);

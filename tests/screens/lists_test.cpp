@@ -32,7 +32,7 @@ TEST_F(Lists, TheSectionListShowsEveryStageOfTheCaseAndIsReplacedForAnother) {
     Tap(kCases + "Stage1/ContinueBtn");
     ASSERT_TRUE(Shown("SectionPanel"));
     EXPECT_EQ(LiveChildren(kRows), (std::vector<std::string>{"Section1", "Section2", "Section3"}));
-    EXPECT_EQ(TextOf(kRows + "Section3/TitleText"), "Stage.3");
+    EXPECT_EQ(TextOf(kRows + "Section3/TitleText"), "Chapter 3");
     EXPECT_EQ(TextOf(kRows + "Section3/Conent"), "C1S3");
     EXPECT_TRUE(Tappable(kRows + "Section2"));
     EXPECT_FALSE(Tappable(kRows + "Section3"));
@@ -82,7 +82,7 @@ TEST_F(Lists, TheReviewListMarksSolvedOpenAndLockedQuestions) {
     std::vector<Entry> expected = {{true, true, false}, {true, true, false}, {true, false, false}, {false, false, true}};
     for (int n = 1; n <= 4; ++n) {
         std::string at = kQuestions + "Question" + std::to_string(n);
-        EXPECT_EQ(TextOf(at + "/TitleText"), "QUESTION." + std::to_string(n));
+        EXPECT_EQ(TextOf(at + "/TitleText"), "Question " + std::to_string(n));
         EXPECT_EQ(Tappable(at), expected[std::size_t(n - 1)].tappable) << n;
         EXPECT_EQ(Object(at + "/PrefectImage").activeSelf(), expected[std::size_t(n - 1)].solved) << n;
         EXPECT_EQ(Object(at + "/LockImage").activeSelf(), expected[std::size_t(n - 1)].locked) << n;
@@ -125,16 +125,28 @@ TEST_F(LogLines, AtTheFirstQuestionShowsItWithoutAnswer) {
     LaunchPastSplash();
     Manager().OpenPanel(PanelName::LogPanel);  // as a control of the scene does
     s->Frames(1);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"1:C1S1Q1 Where? 1.1.1", "", "", ""}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"1. C1S1Q1\nWhere? 1.1.1", "", "", ""})) << "the title on a line of its own";
 }
 
-TEST_F(LogLines, AtTheThirdQuestionShowsTheEarlierAnswersInFullWidthBrackets) {
+// Each language writes the title and the answer in its own way: Chinese keeps its full-width
+// brackets around the answer, English says what the line is.
+TEST_F(LogLines, AtTheThirdQuestionShowsTheEarlierAnswersInEachLanguagesOwnForm) {
+    struct Case {
+        const char* table;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"English", {"1. C1S1Q1\nWhere? 1.1.1\nAnswer: There 1.1.1\n", "2. C1S1Q2\nWhere? 1.1.2\nAnswer: There 1.1.2\n",
+                     "3. C1S1Q3\nWhere? 1.1.3", ""}},
+        {"Chinese", {"1.C1S1Q1\nWhere? 1.1.1\n（There 1.1.1）\n", "2.C1S1Q2\nWhere? 1.1.2\n（There 1.1.2）\n", "3.C1S1Q3\nWhere? 1.1.3", ""}},
+    };
     SaveProgress(1, 1, 3, 1, 1, 3);
-    LaunchPastSplash();
-    Manager().OpenPanel(PanelName::LogPanel);
-    s->Frames(1);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"1:C1S1Q1 Where? 1.1.1\n（There 1.1.1）\n", "2:C1S1Q2 Where? 1.1.2\n（There 1.1.2）\n",
-                                                 "3:C1S1Q3 Where? 1.1.3", ""}));
+    for (const Case& c : cases) {
+        LaunchPastSplash([&](app::Session& session) { session.store().SetString("Language", c.table); });
+        Manager().OpenPanel(PanelName::LogPanel);
+        s->Frames(1);
+        EXPECT_EQ(Lines(), c.lines) << c.table;
+    }
 }
 
 TEST_F(LogLines, ASecondShowRebuildsExactlyFourLines) {
@@ -146,7 +158,7 @@ TEST_F(LogLines, ASecondShowRebuildsExactlyFourLines) {
     Manager().OpenPanel(PanelName::LogPanel);
     s->Frames(1);
     EXPECT_EQ(Object(kLog).children().size(), 4u);
-    EXPECT_EQ(Lines().back(), "4:C1S1Q4 Where? 1.1.4");
+    EXPECT_EQ(Lines().back(), "4. C1S1Q4\nWhere? 1.1.4");
     Tap("/Canvas/LogPanel/bg/ShowTextBG/CloseBtn");
     EXPECT_FALSE(Shown("LogPanel"));
 }

@@ -1,6 +1,6 @@
 // The small prompts: the rate-the-game prompt, the closable ad panel, the recommendation
 // panel and the network notice with its ten-second check.
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "core/ui_game_manager.h"
 #include "engine/game_object.h"
 #include "engine/widgets/image.h"

@@ -4,7 +4,7 @@
 #include "core/person_data.h"
 #include "core/ui_game_manager.h"
 #include "engine/game_object.h"
-#include "engine/log.h"
+#include "base/log.h"
 #include "engine/widgets/text.h"
 #include "screens_standins.h"
 
@@ -195,10 +195,15 @@ void ScreensTest::WriteGame(const Content& content, const SceneOptions& scene) {
     folder.Write("Resources/Prefab/Section.json", StageEntry("Section", Rect(0, 0, 560, 100)).dump());
     folder.Write("Resources/Prefab/Question.json", QuestionTemplate().dump());
     folder.Write("Resources/Prefab/LogLine.json", Node("LogLine", Rect(0, 0, 560, 120), {Label()}).dump());
-    folder.Write("Resources/Chinese.txt", "Start=开始\n");
-    folder.Write("Resources/English.txt", "Start=Start\n");
-    folder.Write("Resources/Japanese.txt", "Start=スタート\n");
-    folder.Write("Resources/Russian.txt", "Start=Старт\n");
+    // The labels with a number or a name, in each language's own form.
+    folder.Write("Resources/Chinese.txt", "Start=开始\nchapter_number=第{0}章\nquestion_number=问题{0}\nintro_title=日记.{1}\n"
+                                          "question_title={0}.{1}\nlog_answer=（{0}）\n");
+    folder.Write("Resources/English.txt", "Start=Start\nchapter_number=Chapter {0}\nquestion_number=Question {0}\n"
+                                          "intro_title=Chapter {0}\nquestion_title={0}. {1}\nlog_answer=Answer: {0}\n");
+    folder.Write("Resources/Japanese.txt", "Start=スタート\nchapter_number=第{0}章\nquestion_number=問題{0}\nintro_title=第{0}章\n"
+                                           "question_title={0}. {1}\nlog_answer=答え：{0}\n");
+    folder.Write("Resources/Russian.txt", "Start=Старт\nchapter_number=Глава {0}\nquestion_number=Вопрос {0}\n"
+                                          "intro_title=Глава {0}\nquestion_title={0}. {1}\nlog_answer=Ответ: {0}\n");
     folder.Write("config/game.json", json{{"web",
                                            {{"secondStorePage", "https://store.example/app/detective-2"},
                                             {"userAgreement", "https://pinpoint.example/p1.html"},

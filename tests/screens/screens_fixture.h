@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "support/content_folder.h"
 
 class UIGameManager;

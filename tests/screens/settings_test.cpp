@@ -1,7 +1,7 @@
 // The settings panel: share and close, the closable ad area, the clue image's tap mode, and
 // the language switch, which reloads the scene and resumes at the last saved position.
 #include "ads/admob_interface.h"
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "content/game_data_manager.h"
 #include "content/localization_manager.h"
 #include "core/ui_game_manager.h"

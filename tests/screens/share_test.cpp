@@ -4,9 +4,9 @@
 // the game and its store page, and the panel steps aside.
 #include <gtest/gtest.h>
 
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "content/game_data_manager.h"
-#include "platform/desktop/desktop_host.h"
+#include "platform/common/desktop_host.h"
 #include "support/content_folder.h"
 
 namespace {

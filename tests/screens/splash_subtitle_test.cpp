@@ -2,8 +2,8 @@
 // with it.
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
-#include "app/session.h"
+#include "app/loop/command_line.h"
+#include "app/loop/session.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/widgets/image.h"

@@ -1,5 +1,6 @@
-// The stage intro: the case picture and a title whose leading "0" follows the file id, not
-// the stage number shown; a tap anywhere on it closes it.
+// The stage intro: the case picture and a title from the player's language table, whose
+// Chinese form keeps a leading "0" that follows the file id, not the stage number shown; a tap
+// anywhere on it closes it.
 #include <algorithm>
 
 #include "engine/game_object.h"
@@ -11,18 +12,18 @@ namespace screens_test {
 namespace {
 
 struct Title {
-    std::string language;
+    std::string table;
     int file, stage;
     std::string title;
 };
 
 class StageIntroTitle : public ScreensTest, public ::testing::WithParamInterface<Title> {};
 
-TEST_P(StageIntroTitle, PrefixByLanguageAndLeadingZeroByFileId) {
+TEST_P(StageIntroTitle, TheTablesTitleWithTheChineseLeadingZeroByFileId) {
     const Title& t = GetParam();
     WriteGame(Content{.stagesPerCase = std::vector<int>(12, 3)});
     SaveProgress(t.file, t.stage, 2, t.file, t.stage, 2);
-    Launch([&](app::Session& session) { session.store().SetString("language", t.language); });
+    Launch([&](app::Session& session) { session.store().SetString("Language", t.table); });
     EXPECT_EQ(Object("/Canvas/StageStrart/ShowText/Title").GetComponent<engine::Text>()->text(), t.title);
     EXPECT_EQ(Object("/Canvas/StageStrart/ShowText/Content").GetComponent<engine::Text>()->text(),
               "C" + std::to_string(t.file) + "S" + std::to_string(t.stage));
@@ -31,11 +32,11 @@ TEST_P(StageIntroTitle, PrefixByLanguageAndLeadingZeroByFileId) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, StageIntroTitle,
-                         ::testing::Values(Title{"Cn", 2, 3, "日记.03"}, Title{"En", 2, 3, "Diary.03"}, Title{"Cn", 12, 3, "日记.3"},
-                                           Title{"En", 9, 1, "Diary.01"}, Title{"En", 10, 2, "Diary.2"},
-                                           Title{"Ru", 1, 1, "Diary.01"}),  // any code but "Cn" reads English
+                         ::testing::Values(Title{"Chinese", 2, 3, "日记.03"}, Title{"English", 2, 3, "Chapter 3"},
+                                           Title{"Chinese", 12, 3, "日记.3"}, Title{"English", 9, 1, "Chapter 1"},
+                                           Title{"Japanese.txt", 10, 2, "第2章"}, Title{"Russian.txt", 1, 1, "Глава 1"}),
                          [](const auto& info) {
-                             return info.param.language + "_file" + std::to_string(info.param.file) + "_stage" +
+                             return info.param.table.substr(0, 2) + "_file" + std::to_string(info.param.file) + "_stage" +
                                     std::to_string(info.param.stage);
                          });
 

@@ -1,6 +1,6 @@
 // The stage select: case entries built from the level index, their case and stage locks, the
 // solved counter, choosing a stage and the back button.
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "core/ui_game_manager.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -92,7 +92,7 @@ TEST_F(StageSelect, OnAFreshInstallCasesOneToThreeAreOpenAndOnlyTheFirstStage) {
     EXPECT_FALSE(StageOpen(1, 2));
     EXPECT_FALSE(StageOpen(2, 1));
     EXPECT_EQ(Object(kCases + "Stage2/StageTitle").GetComponent<engine::Image>()->sprite->path, "Texture/stage/title_1");
-    EXPECT_EQ(TextOf(kCases + "Stage1/Section2/TitleText"), "Stage.2");
+    EXPECT_EQ(TextOf(kCases + "Stage1/Section2/TitleText"), "Chapter 2");
     EXPECT_EQ(TextOf(kCases + "Stage1/Section2/Conent"), "C1S2");
 }
 
@@ -193,7 +193,7 @@ TEST_F(StageSelect, ChoosingAStageShowsItsQuestionsInPlaceOfTheCaseListAndSavesN
     EXPECT_TRUE(Shown("ChoiceLevelPanel"));
     EXPECT_FALSE(Object(kSelect + "Stage Scroll View").activeSelf());
     EXPECT_FALSE(Shown("StageStrart")) << "the intro is set, not shown";
-    EXPECT_EQ(TextOf("/Canvas/StageStrart/ShowText/Title"), "Diary.02");
+    EXPECT_EQ(TextOf("/Canvas/StageStrart/ShowText/Title"), "Chapter 2");
     EXPECT_EQ(TextOf("/Canvas/StageStrart/ShowText/Content"), "C1S2");
     EXPECT_EQ(Object("/Canvas/StageStrart/bg").GetComponent<engine::Image>()->sprite->path, "Texture/case/0");
     EXPECT_EQ(TextOf("/Canvas/ShowSectionQuestionPanel/Question Scroll View/Viewport/Content/Question3/Conent"), "C1S2Q3");

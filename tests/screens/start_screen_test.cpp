@@ -1,6 +1,6 @@
 // The start screen: start at the current question (with the stage intro on a stage's first
 // question), unlock-all, the web links and the sound switch shared with the settings panel.
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "core/ui_game_manager.h"
 #include "engine/game_object.h"
 #include "engine/widgets/audio_source.h"
@@ -35,7 +35,7 @@ TEST_F(ScreensTest, TheIntroShownByStartShowsTheCurrentCaseAndStage) {
     LaunchPastSplash();
     Tap(kStart + "StartBtn");
     ASSERT_TRUE(Shown("StageStrart"));
-    EXPECT_EQ(Object("/Canvas/StageStrart/ShowText/Title").GetComponent<engine::Text>()->text(), "Diary.02");
+    EXPECT_EQ(Object("/Canvas/StageStrart/ShowText/Title").GetComponent<engine::Text>()->text(), "Chapter 2");
     EXPECT_EQ(Object("/Canvas/StageStrart/ShowText/Content").GetComponent<engine::Text>()->text(), "C2S2");
     EXPECT_EQ(Object("/Canvas/StageStrart/bg").GetComponent<engine::Image>()->sprite->path, "Texture/case/1");
 }

@@ -17,7 +17,7 @@ TEST_F(ScreensTest, AfterStartUpEveryPanelIsRegisteredAndOnlyTheSplashShows) {
                                                 "QuestionPanel", "ConfigPanel", "SectionPanel", "StageStrart",
                                                 "ShowSectionQuestionPanel", "LogPanel", "RcommendPanel"}));
     EXPECT_EQ(TextOf("/Canvas/ChoiceLevelPanel/RigthtNum/RightNumText"), "5/32") << "counted after the marks were rebuilt";
-    EXPECT_EQ(TextOf("/Canvas/StageStrart/ShowText/Title"), "Diary.02") << "prepared by the manager's start";
+    EXPECT_EQ(TextOf("/Canvas/StageStrart/ShowText/Title"), "Chapter 2") << "prepared by the manager's start";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

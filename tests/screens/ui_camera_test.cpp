@@ -1,7 +1,7 @@
 // The screen adapter fits the 640 x 1136 design to the screen (1136 x 800 in landscape, with
 // nothing turned sideways), follows the screen when it is resized or turned, hands the game
 // manager its music and opens the splash.
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "core/ui_game_manager.h"
 #include "engine/game_object.h"
 #include "engine/widgets/audio_source.h"

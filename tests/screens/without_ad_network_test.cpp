@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/headless/script_driver.h"
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "content/game_data_manager.h"
 #include "engine/game_object.h"
 #include "support/content_folder.h"

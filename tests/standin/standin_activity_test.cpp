@@ -2,12 +2,12 @@
 // what it shows for them, and when it sends the reward message.
 #include <gtest/gtest.h>
 
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "content/localization_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
-#include "platform/desktop/desktop_host.h"
+#include "platform/common/desktop_host.h"
 #include "standin/standin_activity.h"
 #include "reward_counter.h"
 #include "support/content_folder.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/command_line.h"
+#include "app/loop/command_line.h"
 #include "platform/sdl/late_libraries.h"
 
 namespace testing_support {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/session.h"
+#include "app/loop/session.h"
 
 namespace testing_support {
 

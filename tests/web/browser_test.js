@@ -329,9 +329,13 @@ async function main() {
       });
       await g.shot('html-splash');
       assert.deepStrictEqual(before, { shown: true, covers: true, drawn: 0, title: 'PINPOINT' });
+      await sleep(1200);  // the page's splash alone, longer than the game's splash second
       release();
       server.hold = null;
-      await g.page.waitForFunction(() => window.pinpoint.ready && !document.getElementById('splash'), { timeout: 30000 });
+      await g.page.waitForFunction(() => window.pinpoint.ready, { timeout: 30000 });
+      const early = await g.state();
+      assert(early.panels.StartGamePanel && early.frame < 60, `the page's splash counted toward the game's second: frame ${early.frame}`);
+      await g.page.waitForFunction(() => !document.getElementById('splash'), { timeout: 30000 });
       await g.shot('after-html-splash');
       assert(await g.page.evaluate(() => window.pinpoint.firstFrameAt > 0));
       await c.close();

@@ -105,8 +105,9 @@ class Progress:
     """Where the player is: the cursor (case, stage, section), the maxima, the solved and open
     marks and the stage select's solved counter, as the game's rules move them."""
 
-    def __init__(self, cases, saved=None, over=False):
+    def __init__(self, cases, saved=None, over=False, ways=None):
         self.cases = cases
+        self.ways = dict(ways or {})  # (case, stage, section) -> "f", "r" or "v": how it was first solved
         self.cursor = list(saved["cursor"]) if saved else [1, 1, 1]
         self.max = list(saved["max"]) if saved else [1, 1, 1]
         self.over = over
@@ -169,12 +170,14 @@ class Progress:
         j, s, q = self.cursor
         return j == len(self.cases) and s == len(self.cases[-1]) and q == SECTIONS_PER_STAGE
 
-    def next(self):
-        """The result panel's next button: counts the section, then moves on or ends the game.
-        Returns "end", "stage" (a new stage begins) or "section"."""
+    def next(self, way="f"):
+        """The result panel's next button: counts the section (and the way it was solved: "f" at
+        the first try, "r" after a miss, "v" with the answer shown), then moves on or ends the
+        game. Returns "end", "stage" (a new stage begins) or "section"."""
         key = tuple(self.cursor)
         if key not in self.solved:
             self.solved.add(key)
+            self.ways[key] = way
             self.right += 1
         if self.is_last():
             self.over = True
@@ -185,6 +188,13 @@ class Progress:
 
     def saved(self):
         return {"cursor": list(self.cursor), "max": list(self.max)}
+
+    def figures(self, case, stage=None):
+        """Questions solved, questions there are, at the first try, with the answer shown."""
+        stages = [stage] if stage else range(1, len(self.cases[case - 1]) + 1)
+        keys = [(case, s, q) for s in stages for q in range(1, SECTIONS_PER_STAGE + 1)]
+        ways = [self.ways.get(k) for k in keys]
+        return (sum(k in self.solved for k in keys), len(keys), ways.count("f"), ways.count("v"))
 
     def total(self):
         return sum(len(case) for case in self.cases) * SECTIONS_PER_STAGE
@@ -208,8 +218,9 @@ def case_top(cases, j):
 class Demo:
     """One driver script and the checkpoints its `state` and `dump` lines must meet."""
 
-    def __init__(self, progress, shots=None, first_shot=1, table="English", code="En", read_all=False):
+    def __init__(self, progress, shots=None, first_shot=1, table="English", code="En", read_all=False, player=False):
         self.p = progress
+        self.player = player    # played as a player's window is: no ad network, the answer after a question
         self.table = table     # the language table the game reads now, and so its level files
         self.code = code       # the game's own language code ("Cn" titles the stage intro "日记.")
         self.read_all = read_all  # check every text of the question, hint, log and intro panels
@@ -253,15 +264,21 @@ class Demo:
         j, s, q = section or self.p.cursor
         return self.p.cases[j - 1][s - 1][q - 1]["text"][self.table]
 
+    def label(self, key, *places):
+        """A label of the current language table with its places filled."""
+        text = table_text(self.table, key)
+        for n, place in enumerate(places):
+            text = text.replace("{%d}" % n, str(place))
+        return text
+
     def read_intro(self):
         j, s, _ = self.p.cursor
-        prefix = "日记." if self.code == "Cn" else "Diary."
-        self.text("StageStrart:ShowText/Title", "intro title", prefix + ("0" if j < 10 else "") + str(s))
+        self.text("StageStrart:ShowText/Title", "intro title", self.label("intro_title", s, ("0" if j < 10 else "") + str(s)))
         self.text("StageStrart:ShowText/Content", "intro stage name", self.texts()["stage"])
 
     def read_question(self):
         t = self.texts()
-        self.text("QuestionPanel:bg/ShowTextBG/TitleText", "question title", f"{self.p.cursor[2]}.{t['name']}")
+        self.text("QuestionPanel:bg/ShowTextBG/TitleText", "question title", self.label("question_title", self.p.cursor[2], t["name"]))
         self.text("QuestionPanel:bg/ShowTextBG/ShowText/Viewport/Content/QuestionText", "question text", t["question"])
 
     def read_hint_and_log(self):
@@ -275,8 +292,8 @@ class Demo:
         lines = []
         for i in range(1, q + 1):
             t = self.texts((j, s, i))
-            line = f"{i}:{t['name']} {t['question']}"
-            lines.append(line + f"\n（{t['answer']}）\n" if i < q else line)
+            line = self.label("question_title", i, t["name"]) + "\n" + t["question"]
+            lines.append(line + "\n" + self.label("log_answer", t["answer"]) + "\n" if i < q else line)
         self.dump("LogPanel:bg/ShowTextBG/Scroll View/Viewport/Content", "log texts", texts=lines)
         self.tap("LogPanel:bg/ShowTextBG/CloseBtn")
 
@@ -298,6 +315,20 @@ class Demo:
         self.state("started", shown)
         self.dump("GamePanel:Tutorial", "tutorial", active=tutorial)
         self.open_question(intro, tutorial)
+
+    def start_after_end(self):
+        """The start button once every case is solved: the stage select, with each case's chapters
+        and each chapter's questions titled in the player's language."""
+        self.say("start after the end: the stage select, not a solved question")
+        self.tap("StartGamePanel:bg/StartBtn")
+        self.state("started after the end", ["ChoiceLevelPanel"])
+        self.shot("after-the-end-start")
+        self.dump(CONTENT, "chapter titles", below={
+            f"Stage{c}/Section{s}/TitleText": {"text": self.label("chapter_number", s)}
+            for c, case in enumerate(self.p.cases, 1) for s in range(1, len(case) + 1)})
+        self.tap(f"{CONTENT}/Stage1/Section1")
+        self.dump(QUESTIONS, "question titles", below={
+            f"Question{q}/TitleText": {"text": self.label("question_number", q)} for q in range(1, SECTIONS_PER_STAGE + 1)})
 
     def open_question(self, intro, tutorial=False):
         """Gets from the question (and the stage intro over it) to the picture."""
@@ -328,8 +359,9 @@ class Demo:
         section = self.p.cases[j - 1][s - 1][q - 1]
         x, y, name, answer = section["x"], section["y"], self.texts()["name"], self.texts()["answer"]
         self.say(f"case {j}, stage {s}, section {q}: {name} at ({x}, {y})" +
-                 {"right": "", "retry": ", first a wrong spot and a retry", "video": ", through the video"}[how])
-        if how in ("retry", "video"):
+                 {"right": "", "retry": ", first a wrong spot and a retry", "video": ", through the video",
+                  "confirm": ", the answer shown after its question"}[how])
+        if how in ("retry", "video", "confirm"):
             self.answer_at(wrong_spot(x, y), "wrong-spot")
             self.shot("not-found")
             self.state("wrong spot", ["GamePanel", "NotPanel"])
@@ -345,6 +377,16 @@ class Demo:
             self.shot("video")
             self.do("reward", f"wait {SETTLE}")
             self.state("after the video", ["GamePanel", "SolvePanel"], javaCall="VRewardVideo")
+        elif how == "confirm":
+            self.dump("WrongPanel:AdBG", "no ad frame", active=False)
+            self.text("WrongPanel:VideoBtn/Text", "answer button", self.label("wrong_answer").replace(" ", "\u00a0"))
+            self.tap("WrongPanel:VideoBtn")
+            self.shot("answer-question")
+            overlay = {part: {"active": False} for part in ("Banner", "Rect", "Interstitial", "RewardVideo")}
+            self.dump("/StandinActivity", "no ad drawn", below={**overlay, "AnswerQuestion": {"active": True}})
+            self.text("/StandinActivity/AnswerQuestion/Card/Text", "answer question", self.label("answer_question"))
+            self.tap("/StandinActivity/AnswerQuestion/Card/YesBtn")
+            self.state("after the confirmation", ["GamePanel", "SolvePanel"], javaCall="VRewardVideo")
         else:
             if self.read_all:
                 self.read_hint_and_log()
@@ -352,20 +394,41 @@ class Demo:
             if j == 1 and s == 1 and q == 1:
                 self.shot("right")
             self.state("right", ["GamePanel", "RigthtPanel"], redPoint=None)
+            if self.player:
+                self.dump("RigthtPanel:AdBG", "no ad frame on the verdict", active=False)
             self.tap("RigthtPanel:CloseBtn")
         self.shot(f"answer-{j}-{s}-{q}")
         self.text("SolvePanel:ShowText/Viewport/Content/Text", "answer text", answer)
         self.tap("SolvePanel:NextBtn")
-        moved = self.p.next()
+        moved = self.p.next({"right": "f", "retry": "r", "video": "v", "confirm": "v"}[how])
         if moved == "end":
+            self.state("case closed at the end", ["GamePanel", "WaitPanel", "ProgressCard"], over=1)
+            self.progress_card(j)
             self.shot("end")
+            self.text("WaitPanel:Card/Recap", "end recap", "\n".join(
+                self.label("end_recap_line", self.label("case_number", c), *self.p.figures(c)) for c in range(1, len(self.p.cases) + 1)))
             self.state("end", ["GamePanel", "WaitPanel"], over=1)
             return moved
         intro = moved == "stage"
-        shown = ["GamePanel", "QuestionPanel"] + (["StageStrart"] if intro else [])
+        shown = ["GamePanel", "QuestionPanel"] + (["StageStrart", "ProgressCard"] if intro else [])
         self.state("new stage" if intro else "next question", shown)
+        if intro:
+            self.progress_card(j, s if self.p.cursor[0] == j else None)
         self.open_question(intro)
         return moved
+
+    def progress_card(self, case, stage=None):
+        """The card that marks the chapter (or, without one, the case) just solved, with its figures,
+        then its continue button."""
+        solved, questions, first, shown = self.p.figures(case, stage)
+        self.shot(f"card-{case}-{stage or 'case'}")
+        self.text("ProgressCard:Card/Title", "card title", self.label("card_case_title" if stage is None else "card_stage_title"))
+        if stage is not None:
+            stage_name = self.p.cases[case - 1][stage - 1][0]["text"][self.table]["stage"]
+            self.text("ProgressCard:Card/Name", "card chapter", self.label("chapter_number", stage) + "\n" + stage_name)
+        self.text("ProgressCard:Card/Figures", "card figures", "\n".join([
+            self.label("card_solved", solved, questions), self.label("card_first_try", first), self.label("card_shown", shown)]))
+        self.tap("ProgressCard:Card/ContinueBtn")
 
     def side_panels(self):
         """The toolbar's hint and log panels over the picture, each closed again."""
@@ -431,7 +494,7 @@ class Demo:
         self.tap("GamePanel:UI/ConfigBtn")
         self.shot("settings")
         self.state("settings", ["GamePanel", "ConfigPanel"])
-        self.p = Progress(self.p.cases, self.p.saved(), self.p.over)  # the reload rebuilds the marks
+        self.p = Progress(self.p.cases, self.p.saved(), self.p.over, self.p.ways)  # the reload rebuilds the marks
         self.tap(f"ConfigPanel:bg/IsConfigBG/{button}", settle=0.2)
         self.table, self.code = table, language
         self.shot("splash")
@@ -474,7 +537,7 @@ def build(shots=None):
     saved = one.p.saved()
 
     # Part 2: a second launch on the same folder resumes at the saved cursor.
-    two = Demo(Progress(cases, saved), shots, one.shot_no)
+    two = Demo(Progress(cases, saved, ways=one.p.ways), shots, one.shot_no)
     two.launch("second launch", prefs=dict(zip(("MIRTEK04JsonId", "MIRTEK04StageId", "MIRTEK04SectionId"),
                                                 saved["cursor"])))
     two.start(tutorial=False)
@@ -513,28 +576,37 @@ def language_runs(cases, shots, first_shot):
     is the next launch on the same save folder. Their checkpoints go to demo_languages.json."""
     files, expect = {}, {}
     for table, ending, system, code, button, next_system in LANGUAGE_RUNS:
-        play = Demo(Progress(cases), shots, first_shot, table=table, code=code, read_all=True)
+        play = Demo(Progress(cases), shots, first_shot, table=table, code=code, read_all=True, player=True)
         play.launch("first launch", language=code, table=table)
         play.start(tutorial=True)
         play.switch_language(button, code, table)  # the same language, now chosen and stored
+        play.question("confirm")
         play.play_until(lambda p: False)
-        again = Demo(Progress(cases, play.p.saved(), over=True), shots, play.shot_no, table=table, code=code, read_all=True)
+        again = Demo(Progress(cases, play.p.saved(), over=True, ways=play.p.ways), shots, play.shot_no, table=table, code=code,
+                     read_all=True, player=True)
         again.launch("next launch", language=code, table=table, prefs={"Language": table, "language": code})
-        again.start(tutorial=False)
+        again.start_after_end()
         first_shot = again.shot_no
         files[f"demo_{ending}.txt"] = play.script(f"Every demo case in {table.removesuffix('.txt')} alone, from the splash to the end panel")
         files[f"demo_{ending}_again.txt"] = again.script(f"The next launch after the {table.removesuffix('.txt')} playthrough keeps the language")
-        expect[ending] = [{"script": f"demo_{ending}.txt", "system": system, "checks": play.checks},
-                          {"script": f"demo_{ending}_again.txt", "system": next_system, "checks": again.checks}]
+        # Played as a player plays in the window: no ad network.
+        expect[ending] = [{"script": f"demo_{ending}.txt", "system": system, "activity": "noads", "checks": play.checks},
+                          {"script": f"demo_{ending}_again.txt", "system": next_system, "activity": "noads", "checks": again.checks}]
     files["demo_languages.json"] = json.dumps(expect, ensure_ascii=False, indent=1) + "\n"
     return files
 
 
-def chinese_tip():
-    for line in (DATA / "Resources" / "Chinese.txt").read_text("utf-8").splitlines():
-        if line.startswith("game_tip="):
+def table_text(table, key):
+    """The text of `key` in the shipped language table named `table` (as the game names it)."""
+    name = table if table.endswith(".txt") else table + ".txt"
+    for line in (DATA / "Resources" / name).read_text("utf-8").splitlines():
+        if line.startswith(key + "="):
             return line.split("=", 1)[1]
-    sys.exit("Chinese.txt has no game_tip")
+    sys.exit(f"{name} has no {key}")
+
+
+def chinese_tip():
+    return table_text("Chinese", "game_tip")
 
 
 def main():

@@ -464,13 +464,29 @@ def result_panel():
 
 
 def end_panel():
+    # The recap below the title: a line for each case (the game writes it).
     return panel("WaitPanel", "VaroDengPanel", [
-        card("Card", (540, 460), (0, 206), "Texture/ui/panel_small", [
-            node("Logo", rect((300, 132), (0, 130)), [image("Texture/ui/logo_ink", raycast=False)]),
-            label("Title", "end_title", rect((460, 50), (0, 20)), 32, ACCENT),
-            label("Text", "end_text", rect((460, 80), (0, -56)), 22, INK)]),
-        pill("CloseBtn", (0, 60), "end_close", "orange", 280),
+        card("Card", (560, 680), (0, 80), "Texture/ui/panel_small", [
+            node("Logo", rect((300, 132), (0, 250)), [image("Texture/ui/logo_ink", raycast=False)]),
+            label("Title", "end_title", rect((480, 50), (0, 160)), 32, ACCENT),
+            label("Text", "end_text", rect((480, 70), (0, 98)), 24, INK),
+            node("Rule", rect((440, 3), (0, 56)), [image(color="#d8c7a6", raycast=False)]),
+            field("Recap", rect((480, 300), (0, -100)), 24, INK, fits=True)]),
+        pill("CloseBtn", (0, -310), "end_close", "orange", 280),
         ad_frame("Ad", *BANNER_AD, ("/Canvas/WaitPanel", "CloseADS"), anchor=(0.5, 0))], dim=DIM)
+
+
+def progress_card():
+    """The card that marks a chapter solved (its number and name) or a case closed (its banner),
+    with what the player did there; it lies over the next chapter's intro and the end card."""
+    return panel("ProgressCard", "VaroProgressCard", [
+        card("Card", (540, 640), (0, 40), "Texture/ui/panel_small", [
+            node("Mark", rect((96, 96), (0, 232)), [image("Texture/ui/solved", raycast=False)]),
+            field("Title", rect((460, 60), (0, 150)), 38, ACCENT, fits=True),
+            field("Name", rect((460, 100), (0, 60)), 28, INK, fits=True),
+            node("Banner", rect((432, 120), (0, 60)), [image(raycast=False)], active=False),  # the case's, set by the game
+            field("Figures", rect((460, 150), (0, -90)), 28, INK, fits=True),
+            pill("ContinueBtn", (0, -240), "card_continue", "orange", 260)])], dim=DIM)
 
 
 def stage_intro():
@@ -603,7 +619,7 @@ def canvas():
         node("Backdrop", stretch(), [image(color="#1b2034", raycast=False)]),
         game_panel(), question_panel(), hint_panel(), log_panel(), settings_panel(),
         right_panel(), not_panel(), wrong_panel(), result_panel(), end_panel(),
-        stage_intro(),
+        stage_intro(), progress_card(),
         stage_select(), question_review(), section_list(),
         start_screen(),
         splash(),

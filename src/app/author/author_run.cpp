@@ -10,7 +10,7 @@
 
 namespace app {
 
-int RunAuthor(const CommandLine& given) {
+int RunAuthor(const CommandLine& given, const WindowProbes& probes) {
     std::error_code ec;
     if (!std::filesystem::is_directory(given.authorDir, ec)) {
         std::fprintf(stderr, "pinpoint: no content folder \"%s\"\n", given.authorDir.string().c_str());
@@ -21,7 +21,7 @@ int RunAuthor(const CommandLine& given) {
     if (c.authorCheck) return WriteContactSheets(c);
     author::AuthorOverlay* overlay = nullptr;
     ShellHooks hooks = AuthorHooks(c.authorDir, &overlay);
-    return c.script.empty() ? RunWindow(c, hooks) : RunHeadless(c, hooks);
+    return c.script.empty() ? RunWindow(c, hooks, probes) : RunHeadless(c, hooks);
 }
 
 }  // namespace app

@@ -1,9 +1,10 @@
 #pragma once
-#include "app/command_line.h"
+#include "app/desktop/window_probes.h"
+#include "app/loop/command_line.h"
 
 namespace app {
 // `pinpoint author DIR`: the game's window with the author overlay on the content folder DIR;
 // with --script, the same headless under a driver script; with --check, a contact sheet per
 // stage and the overlap warnings. Returns the exit status.
-int RunAuthor(const CommandLine& options);
+int RunAuthor(const CommandLine& options, const WindowProbes& probes = {});
 }  // namespace app

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/headless/script_driver.h"
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "author/author_overlay.h"
 #include "content/check/content_check.h"
 #include "content/game_data_manager.h"

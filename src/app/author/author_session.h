@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/shell_hooks.h"
+#include "app/loop/shell_hooks.h"
 #include "content/check/content_check.h"
 
 namespace author {

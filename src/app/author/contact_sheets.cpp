@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/author/author_session.h"
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "author/author_overlay.h"
 #include "engine/render/draw_list_builder.h"
 #include "platform/sdl/late_libraries.h"

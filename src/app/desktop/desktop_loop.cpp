@@ -4,7 +4,7 @@
 
 #include "app/desktop/loop_clock.h"
 #include "app/desktop/redraw_request.h"
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "engine/render/draw_list_builder.h"
 
 namespace app {

@@ -4,8 +4,8 @@
 // nothing can change (no input, no component wanting frames, no call or routine due, no message
 // waiting) the loop waits for the next event or deadline instead of running frames, so an idle
 // game costs next to no CPU.
-#include "app/desktop/frame_timing.h"
-#include "app/touch_framer.h"
+#include "app/loop/frame_timing.h"
+#include "app/loop/touch_framer.h"
 #include "platform/renderer.h"
 #include "platform/sdl/sdl_input_mapper.h"
 

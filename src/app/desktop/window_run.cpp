@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <random>
 
 #include "app/desktop/after_whole_frame.h"
@@ -11,12 +10,10 @@
 #include "app/desktop/deferred_audio.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/redraw_request.h"
-#include "probes/frame_cpu_clock.h"
-#include "probes/first_frame_report.h"
 #include "app/desktop/loop_clock.h"
-#include "app/session.h"
-#include "app/shipped_data.h"
-#include "platform/desktop/desktop_host.h"
+#include "app/loop/session.h"
+#include "app/loop/shipped_data.h"
+#include "platform/common/desktop_host.h"
 #include "engine/load_context.h"
 #include "platform/sdl/late_libraries.h"
 #include "platform/sdl/sdl_audio_device.h"
@@ -86,7 +83,7 @@ static Uint32 PushQuit(Uint32, void*) {
     return 0;
 }
 
-int RunWindow(const CommandLine& c, const ShellHooks& hooks) {
+int RunWindow(const CommandLine& c, const ShellHooks& hooks, const WindowProbes& probes) {
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "pinpoint: there is no display to open a window on (DISPLAY is not set).\n"
@@ -135,18 +132,17 @@ int RunWindow(const CommandLine& c, const ShellHooks& hooks) {
         platform::SdlRenderer drawer(window.renderer(), platform::LateLibrariesLoaded);
         // Sound once the splash has its texts.
         AfterWholeFrame sound(drawer, platform::LateLibrariesLoaded, [&audio] { audio.Open(); });
-        if (c.reportFirstFrame) ArmFirstFrameReport();
+        std::unique_ptr<platform::Renderer> measured = probes.renderer ? probes.renderer(sound) : nullptr;
         // The text and picture libraries once the player sees the splash: they cost the first
         // frame milliseconds, and it shows without them (its picture is a PNG).
-        FirstFrameReporter renderer(sound, [ask = redraw.Asker()] {
+        AfterWholeFrame renderer(measured ? *measured : sound, [] { return true; }, [ask = redraw.Asker()] {
             platform::StartLoadingLateLibraries();
             platform::WhenLateLibrariesLoaded(ask);
         });
         if (c.exitAfter > 0) SDL_AddTimer(Uint32(c.exitAfter * 1000), PushQuit, nullptr);
         SdlLoopClock wallClock;
-        std::optional<FrameCpuClock> probe;
-        if (const char* file = std::getenv("PINPOINT_FRAME_TIMES"); file && *file) probe.emplace(wallClock, file);
-        LoopClock& clock = probe ? static_cast<LoopClock&>(*probe) : wallClock;
+        std::unique_ptr<LoopClock> measuredClock = probes.clock ? probes.clock(wallClock) : nullptr;
+        LoopClock& clock = measuredClock ? *measuredClock : wallClock;
         LoopOptions loopOptions;
         loopOptions.forceRedraw = c.forceRedraw || EnvironmentFlag("PINPOINT_FORCE_REDRAW");
         loopOptions.vsync = window.vsync();

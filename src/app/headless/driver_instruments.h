@@ -17,7 +17,8 @@ public:
     virtual bool Finish() = 0;
 };
 
-// Hooked into the session before it starts; null when the build has no instruments.
-std::unique_ptr<DriverInstruments> AttachInstruments(Session& session);
+// Hooked into the session before it starts (the first-frame report armed when asked for);
+// null when the build has no instruments.
+std::unique_ptr<DriverInstruments> AttachInstruments(Session& session, bool reportFirstFrame);
 
 }  // namespace app

@@ -7,10 +7,9 @@
 
 #include "app/headless/driver_instruments.h"
 #include "app/headless/script_driver.h"
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "engine/load_context.h"
-#include "probes/first_frame_report.h"
-#include "platform/content_limits.h"
+#include "base/content_limits.h"
 
 namespace app {
 
@@ -60,9 +59,8 @@ int RunHeadless(const CommandLine& c, const ShellHooks& hooks) {
     if (hooks.options) hooks.options(o);
     int status = 0;
     {
-        if (c.reportFirstFrame) ArmFirstFrameReport();
         Session session(o);
-        std::unique_ptr<DriverInstruments> instruments = AttachInstruments(session);
+        std::unique_ptr<DriverInstruments> instruments = AttachInstruments(session, c.reportFirstFrame);
         try {
             session.Start();
             if (hooks.started) hooks.started(session);

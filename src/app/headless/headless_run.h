@@ -1,6 +1,6 @@
 #pragma once
-#include "app/command_line.h"
-#include "app/shell_hooks.h"
+#include "app/loop/command_line.h"
+#include "app/loop/shell_hooks.h"
 
 namespace app {
 // Runs a driver script; returns the exit status (0 done, 2 a bad script or scene).

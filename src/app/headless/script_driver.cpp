@@ -7,12 +7,12 @@
 #include <sstream>
 #include <vector>
 
-#include "app/session.h"
-#include "app/state_report.h"
+#include "app/loop/session.h"
+#include "app/headless/state_report.h"
 #include "engine/game_object.h"
 #include "engine/inspector.h"
 #include "engine/widgets/text.h"
-#include "platform/content_limits.h"
+#include "base/content_limits.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/command_line.h"
+#include "app/loop/command_line.h"
 #include "app/headless/headless_run.h"
 
 int main(int argc, char** argv) {

@@ -2,5 +2,5 @@
 #include "app/headless/driver_instruments.h"
 
 namespace app {
-std::unique_ptr<DriverInstruments> AttachInstruments(Session&) { return nullptr; }
+std::unique_ptr<DriverInstruments> AttachInstruments(Session&, bool) { return nullptr; }
 }  // namespace app

@@ -1,6 +1,6 @@
 // The web build's store and picture codec: a snapshot store (in a file of the save folder for
 // the driver under node; the page names local storage itself) and the header-only picture codec.
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "platform/web/file_snapshot_place.h"
 #include "platform/web/header_image_codec.h"
 

@@ -21,42 +21,17 @@ file(CREATE_LINK /usr/include/nlohmann "${web_include}/nlohmann" SYMBOLIC)
 add_compile_options(-fwasm-exceptions -Wall -Wextra -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions)
 include_directories(SYSTEM "${web_include}")
-include_directories("${src}")
 
-function(web_sources out)
-  set(found)
-  foreach(pattern IN LISTS ARGN)
-    file(GLOB more CONFIGURE_DEPENDS "${src}/${pattern}")
-    list(APPEND found ${more})
-  endforeach()
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
-
-web_sources(engine_sources engine/*.cpp engine/*/*.cpp platform/*.cpp platform/config/*.cpp)
-add_library(pp_engine STATIC ${engine_sources})
-
-web_sources(game_sources core/*.cpp play/*.cpp screens/*.cpp screens/*/*.cpp ads/*.cpp content/*.cpp)
-add_library(pp_game STATIC ${game_sources})
-
-web_sources(backend_sources platform/web/*.cpp standin/*.cpp standin/*/*.cpp platform/sdl/synthetic_pinch.cpp
-  platform/desktop/desktop_host.cpp platform/desktop/json_lines_analytics.cpp)
-add_library(pp_backends STATIC ${backend_sources})
-
-web_sources(app_sources app/command_line.cpp app/session.cpp app/shipped_data.cpp app/state_report.cpp app/screen_text.cpp app/tap_reach.cpp app/touch_framer.cpp
-  app/standin_activity_factory.cpp app/desktop/frame_timing.cpp app/headless/headless_run.cpp
-  app/headless/script_driver.cpp probes/first_frame_report.cpp app/web/web_backends.cpp)
-add_library(pp_app STATIC ${app_sources})
-target_compile_definitions(pp_app PUBLIC PINPOINT_DATA_DIR="${PINPOINT_DATA_DIR}" PINPOINT_BUILD_DIR="${PINPOINT_BUILD_DIR}")
-
-set(web_libraries
-  "$<LINK_LIBRARY:WHOLE_ARCHIVE,pp_game>"
-  "$<LINK_LIBRARY:WHOLE_ARCHIVE,pp_backends>"
-  "$<LINK_LIBRARY:WHOLE_ARCHIVE,pp_engine>"
-  pp_app)
+# The layers this build takes (docs/ARCHITECTURE.md), whole folders each; the two programs' own
+# files are theirs.
+include("${src}/layers.cmake")
+set(web_programs "${src}/app/web/driver_main.cpp" "${src}/app/web/web_shell.cpp")
+pinpoint_layers(web PROGRAMS ${web_programs})
+target_compile_definitions(pp_app_loop PUBLIC PINPOINT_DATA_DIR="${PINPOINT_DATA_DIR}" PINPOINT_BUILD_DIR="${PINPOINT_BUILD_DIR}")
 
 # The driver under node: the machine's own files (NODERAWFS), the shipped data where it lies.
-add_executable(pinpoint "${src}/app/web/driver_main.cpp" "${src}/app/web/no_driver_instruments.cpp")
-target_link_libraries(pinpoint PRIVATE ${web_libraries})
+add_executable(pinpoint "${src}/app/web/driver_main.cpp")
+target_link_libraries(pinpoint PRIVATE pp_all)
 target_link_options(pinpoint PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
 
 # The page's game. Its file system: the content's texts whole, each picture only as its header,
@@ -67,13 +42,13 @@ set(web_fs "${CMAKE_BINARY_DIR}/fs")
 add_custom_target(web_fs
   COMMAND python3 "${src}/app/web/stage_data.py" "${PINPOINT_DATA_DIR}" "${web_fs}/data"
   COMMENT "The page's file system: texts and picture headers")
-add_executable(pinpoint_web "${src}/app/web/web_shell.cpp" "${src}/app/web/web_loop.cpp")
+add_executable(pinpoint_web "${src}/app/web/web_shell.cpp")
 add_dependencies(pinpoint_web web_fs)
-target_link_libraries(pinpoint_web PRIVATE ${web_libraries})
+target_link_libraries(pinpoint_web PRIVATE pp_all)
 target_link_options(pinpoint_web PRIVATE
   "--embed-file=${web_fs}/data@/data"
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=Pinpoint
-  -sEXPORTED_FUNCTIONS=_malloc,_free,_pp_web_start,_pp_web_touch,_pp_web_key,_pp_web_mouse_pinch,_pp_web_redraw,_pp_web_resize,_pp_web_screen_text,_pp_web_reaches,_pp_web_step,_pp_web_state,_pp_web_dump,_pp_web_picture_point
+  -sEXPORTED_FUNCTIONS=_malloc,_free,_pp_web_start,_pp_web_touch,_pp_web_key,_pp_web_mouse_pinch,_pp_web_redraw,_pp_web_resize,_pp_web_screen_text,_pp_web_reaches,_pp_web_splash_shown,_pp_web_step,_pp_web_state,_pp_web_dump,_pp_web_picture_point,_pp_web_storage_changed
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
   -sINVOKE_RUN=0 -sFILESYSTEM=1 -sWASMFS=1)
 
@@ -98,6 +73,7 @@ set_property(TARGET pinpoint_web APPEND PROPERTY LINK_DEPENDS ${content_files})
 
 # The benchmark's reference page (bench/web_bench.js): a bare emscripten page drawing one frame.
 add_executable(bare_web "${CMAKE_SOURCE_DIR}/bench/web/bare_web.cpp")
+target_include_directories(bare_web PRIVATE "${src}")
 target_link_options(bare_web PRIVATE -sENVIRONMENT=web)
 add_custom_command(TARGET bare_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/bare"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "engine/render/draw_list_builder.h"
 
 namespace app {

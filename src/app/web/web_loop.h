@@ -3,10 +3,10 @@
 // while the game is awake, and Step tells it when to call again. As in the window, a frame runs
 // only when something can change and is drawn only when its picture changed; an idle game sleeps
 // until input comes (the page wakes it) or its next deadline.
-#include "app/desktop/frame_timing.h"
-#include "app/touch_framer.h"
+#include "app/loop/frame_timing.h"
+#include "app/loop/touch_framer.h"
 #include "platform/renderer.h"
-#include "platform/sdl/synthetic_pinch.h"
+#include "platform/common/synthetic_pinch.h"
 
 namespace app {
 

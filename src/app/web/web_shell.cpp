@@ -4,15 +4,16 @@
 #include <string>
 
 #include "app/headless/script_driver.h"
-#include "app/screen_text.h"
-#include "app/session.h"
-#include "app/state_report.h"
-#include "app/tap_reach.h"
+#include "app/headless/screen_text.h"
+#include "app/headless/state_report.h"
+#include "app/headless/tap_reach.h"
+#include "app/loop/session.h"
 #include "app/web/web_loop.h"
+#include "base/log.h"
 #include "engine/load_context.h"
-#include "engine/log.h"
-#include "platform/desktop/desktop_host.h"
+#include "platform/common/desktop_host.h"
 #include "platform/locale_language.h"
+#include "screens/start/varo_kai_shi_image.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage_place.h"
 #include "platform/web/web_audio_device.h"
@@ -103,6 +104,14 @@ EMSCRIPTEN_KEEPALIVE void pp_web_key(const char* name) {
     if (game && game->loop) game->loop->Key(name);
 }
 
+// The page's own splash was on screen for `seconds` before the game's first frame: it counts
+// toward the game's splash second.
+EMSCRIPTEN_KEEPALIVE void pp_web_splash_shown(double seconds) {
+    if (!game || !game->loop) return;
+    if (engine::GameObject* splash = game->session->engine().scene().FindByPath("/Canvas/StartImage"))
+        if (auto* s = splash->GetComponent<Varo::VaroKaiShiImage>()) s->ShownFor(seconds);
+}
+
 // The canvas took a new size in pixels (a resize, a turn): the game lays itself out for it.
 EMSCRIPTEN_KEEPALIVE void pp_web_resize(int width, int height) {
     if (!game || !game->loop || width <= 0 || height <= 0) return;
@@ -138,6 +147,13 @@ EMSCRIPTEN_KEEPALIVE void pp_web_redraw() {
 EMSCRIPTEN_KEEPALIVE double pp_web_step(double now) {
     if (!game || !game->loop) return app::WebLoop::kEnded;
     return game->loop->Step(now);
+}
+
+// Another tab of the game changed the page's storage: its save is taken in (the next frame shows
+// what it reached).
+EMSCRIPTEN_KEEPALIVE void pp_web_storage_changed() {
+    if (!game || !game->session) return;
+    if (auto* store = dynamic_cast<platform::SnapshotSettingsStore*>(&game->session->store())) store->Reload();
 }
 
 // The driver's `state` of the game, for the page's test hook.

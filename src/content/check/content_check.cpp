@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/session.h"
+#include "app/loop/session.h"
 #include "content/game_labels.h"
 #include "content/check/answer_problems.h"
 #include "content/game_data_manager.h"
@@ -14,11 +14,11 @@
 #include "content/level_records.h"
 #include "content/level_records_json.h"
 #include "content/level_shape.h"
-#include "engine/json_file.h"
+#include "base/json_file.h"
 #include "engine/load_context.h"
-#include "engine/log.h"
+#include "base/log.h"
 #include "engine/resources.h"
-#include "platform/content_limits.h"
+#include "base/content_limits.h"
 #include "platform/picture_file_check.h"
 #include "platform/sdl/sdl_image_codec.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene.h"
-#include "platform/content_limits.h"
+#include "base/content_limits.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/mask.h"

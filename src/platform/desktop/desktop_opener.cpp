@@ -1,7 +1,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "platform/desktop/address_opener.h"
+#include "platform/address_opener.h"
 
 extern char** environ;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/font_set.h"
-#include "platform/sdl/text_layout.h"
+#include "platform/common/text_layout.h"
 #include "platform/text_fit.h"
 
 namespace platform {

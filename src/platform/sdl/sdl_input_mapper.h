@@ -11,9 +11,9 @@
 
 #include "platform/input_events.h"
 #include "platform/renderer.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/common/letterbox.h"
 #include "platform/sdl/sdl_includes.h"
-#include "platform/sdl/synthetic_pinch.h"
+#include "platform/common/synthetic_pinch.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/log.h"
+#include "base/log.h"
 #include "platform/sdl/axis_aligned_quad.h"
 #include "platform/sdl/fitted_text.h"
 #include "platform/sdl/picture_upload.h"

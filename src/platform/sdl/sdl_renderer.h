@@ -10,7 +10,7 @@
 
 #include "platform/renderer.h"
 #include "platform/sdl/font_set.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/common/letterbox.h"
 #include "platform/sdl/sdl_includes.h"
 #include "platform/sdl/text_rasterizer.h"
 #include "platform/sdl/texture_cache.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/sdl/fitted_text.h"
-#include "platform/sdl/line_breaks.h"
-#include "platform/sdl/utf8.h"
+#include "platform/common/line_breaks.h"
+#include "base/utf8.h"
 
 namespace platform {
 

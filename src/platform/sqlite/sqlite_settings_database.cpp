@@ -4,7 +4,8 @@
 #include <climits>
 #include <system_error>
 
-#include "engine/utf8_sequence.h"
+#include "base/utf8_sequence.h"
+#include "platform/stored_value_lines.h"
 
 namespace platform::sqlite {
 namespace {
@@ -16,11 +17,14 @@ constexpr const char* kSchema =
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK(kind IN (0, 1)), "
     "int_value INTEGER, text_value TEXT)";
 constexpr const char* kSelect = "SELECT key, kind, int_value, text_value FROM prefs";
+constexpr const char* kSelectKey = "SELECT key, kind, int_value, text_value FROM prefs WHERE key = ?1";
 
 bool IsDamage(int rc) {
     rc &= 0xff;
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
 }
+
+bool IsFull(int rc) { return (rc & 0xff) == SQLITE_FULL; }
 
 bool IsBusy(int rc) {
     rc &= 0xff;
@@ -55,6 +59,22 @@ const char* EmptyFile(const std::filesystem::path& path) {
 // The files SQLite keeps next to a database; they belong to it and move with it.
 constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
 
+// The file or one of its journal files is there but is not a regular file (links are followed):
+// a pipe would block the open until another program wrote to it, a device is nobody's save.
+const char* NotARegularFile(const std::filesystem::path& path) {
+    if (InMemory(path)) return nullptr;
+    auto odd = [](const std::filesystem::path& p) {
+        std::error_code ec;
+        auto type = std::filesystem::status(p, ec).type();
+        return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular &&
+               type != std::filesystem::file_type::none;
+    };
+    if (odd(path)) return "it is not a regular file";
+    for (const char* suffix : kJournalSuffixes)
+        if (odd(WithSuffix(path, suffix))) return "its journal file is not a regular file";
+    return nullptr;
+}
+
 int BusyHandler(void* wait, int) { return static_cast<LockWait*>(wait)->Wait() ? 1 : 0; }
 
 // A file name as an SQLite URI with the given query: the characters URIs give a meaning escaped.
@@ -81,27 +101,6 @@ bool IsUtf8(const std::string& text) {
         p += n;
     }
     return true;
-}
-
-// A key as a log line can show it: bytes that are not UTF-8 or are control characters as \xNN.
-std::string Printable(const std::string& key) {
-    std::string out;
-    const char* end = key.data() + key.size();
-    for (const char* p = key.data(); p < end;) {
-        std::size_t n = engine::Utf8SequenceLength(p, end);
-        if (n == 0 || (n == 1 && static_cast<unsigned char>(*p) < 0x20)) {
-            static const char* hex = "0123456789abcdef";
-            unsigned char c = static_cast<unsigned char>(*p);
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-            ++p;
-        } else {
-            out.append(p, n);
-            p += n;
-        }
-    }
-    return out;
 }
 
 const char* TypeName(int type) {
@@ -141,7 +140,7 @@ int ReadRows(Statement& select, StoredValues& values, std::vector<std::string>& 
         } else {
             problem = "is of an unknown kind (" + std::to_string(kind) + ")";
         }
-        if (!problem.empty()) odd.push_back("\"" + Printable(key) + "\" " + problem + "; it reads as absent");
+        if (!problem.empty()) odd.push_back(ReadsAsAbsent(key, problem));
     }
     select.Reset();
     return rc;
@@ -231,6 +230,9 @@ SettingsDatabase::Opened Connect(const std::string& name, int flags, bool writab
             if (rc != SQLITE_ROW && (IsDamage(rc) || IsBusy(rc))) return failed(rc);
         }
         if ((rc = sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
+        const std::string bounds = "PRAGMA wal_autocheckpoint=" + std::to_string(kLogPages) +
+                                   "; PRAGMA journal_size_limit=" + std::to_string(kLogBytes);
+        if ((rc = sqlite3_exec(raw, bounds.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
         if ((rc = sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
     }
     out.readOnly = !writable;
@@ -241,8 +243,13 @@ SettingsDatabase::Opened Connect(const std::string& name, int flags, bool writab
 
 }  // namespace
 
-SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& path, StoreClock& clock) {
+SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& path, StoreClock& clock, double lockWait) {
     Opened out;
+    if (const char* odd = NotARegularFile(path)) {
+        out.code = SQLITE_CANTOPEN;
+        out.error = odd;
+        return out;
+    }
     if (const char* empty = EmptyFile(path)) {
         out.damaged = true;
         out.code = SQLITE_NOTADB;
@@ -250,7 +257,7 @@ SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& pat
         return out;
     }
     auto wait = std::make_unique<LockWait>(clock);
-    wait->Restart(kOpenLockWait);
+    wait->Restart(lockWait);
     auto make = [&](bool readOnly) {
         return [&, readOnly](sqlite3* raw) {
             return std::unique_ptr<SettingsDatabase>(new SettingsDatabase(Handle(raw), std::move(wait), readOnly));
@@ -263,7 +270,8 @@ SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& pat
     } while (!out.database && IsBusy(out.code) && wait->Wait());
     if (out.database) {
         for (const Statement* statement : {&out.database->begin_, &out.database->commit_, &out.database->rollback_,
-                                           &out.database->delete_all_, &out.database->upsert_, &out.database->select_}) {
+                                           &out.database->delete_all_, &out.database->upsert_, &out.database->select_,
+                                           &out.database->select_key_}) {
             if (statement->prepare_result() != SQLITE_OK) {
                 Opened failed;
                 failed.code = statement->prepare_result();
@@ -315,7 +323,8 @@ SettingsDatabase::SettingsDatabase(Handle db, std::unique_ptr<LockWait> wait, bo
       rollback_(db_.get(), "ROLLBACK"),
       delete_all_(db_.get(), "DELETE FROM prefs"),
       upsert_(db_.get(), "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)"),
-      select_(db_.get(), kSelect) {}
+      select_(db_.get(), kSelect),
+      select_key_(db_.get(), kSelectKey) {}
 
 SettingsDatabase::~SettingsDatabase() = default;
 
@@ -325,19 +334,37 @@ bool SettingsDatabase::Failed(std::string& error) {
     return false;
 }
 
-bool SettingsDatabase::Write(bool delete_all_first, const Decide& decide, StoredValues& writes, StoredValues& stored,
-                             std::vector<std::string>& odd, std::string& error) {
+bool SettingsDatabase::Write(bool delete_all_first, const StoredValues& pending, const Decide& decide, StoredValues& stored,
+                             StoredValues& written, std::vector<std::string>& odd, std::string& error) {
     if (readOnly_) {
         error = "the file is open to be read only";
         return false;
     }
-    wait_->Restart(kCommitLockWait);
-    if (begin_.Run() != SQLITE_DONE) return Failed(error);
+    wait_->Restart(0);
+    int rc = TryWrite(delete_all_first, pending, decide, stored, written, odd);
+    if (IsFull(rc)) {
+        // The log grows with every commit until it is folded back into the file, which happens
+        // only after a commit that succeeded: on a full disk it would never be. Folding it now
+        // and cutting it to nothing makes the room the next commit needs.
+        Failed(error);
+        sqlite3_exec(db_.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        rc = TryWrite(delete_all_first, pending, decide, stored, written, odd);
+    }
+    return rc == SQLITE_DONE || Failed(error);
+}
+
+int SettingsDatabase::TryWrite(bool delete_all_first, const StoredValues& pending, const Decide& decide, StoredValues& stored,
+                               StoredValues& written, std::vector<std::string>& odd) {
+    int rc;
+    if ((rc = begin_.Run()) != SQLITE_DONE) return rc;
     stored.clear();
-    if (ReadRows(select_, stored, odd) != SQLITE_DONE) return Failed(error);
-    if (decide) decide(stored, writes);
-    if (delete_all_first && delete_all_.Run() != SQLITE_DONE) return Failed(error);
-    for (const auto& [key, value] : writes) {
+    for (const auto& [key, value] : pending) {
+        select_key_.BindText(1, key);
+        if ((rc = ReadRows(select_key_, stored, odd)) != SQLITE_DONE) return rc;
+    }
+    written = decide(stored);
+    if (delete_all_first && (rc = delete_all_.Run()) != SQLITE_DONE) return rc;
+    for (const auto& [key, value] : written) {
         upsert_.BindText(1, key);
         if (const int* number = std::get_if<int>(&value)) {
             upsert_.BindInt(2, kInt);
@@ -348,10 +375,10 @@ bool SettingsDatabase::Write(bool delete_all_first, const Decide& decide, Stored
             upsert_.BindNull(3);
             upsert_.BindText(4, std::get<std::string>(value));
         }
-        if (upsert_.Run() != SQLITE_DONE) return Failed(error);
+        if ((rc = upsert_.Run()) != SQLITE_DONE) return rc;
     }
-    if (commit_.Run() != SQLITE_DONE) return Failed(error);
-    return true;
+    if ((rc = commit_.Run()) != SQLITE_DONE) return rc;
+    return SQLITE_DONE;
 }
 
 }  // namespace platform::sqlite

@@ -15,10 +15,15 @@
 
 namespace platform::sqlite {
 
-// How long a lock held by another program is waited for: at the start, where the saved progress
-// is read, for a few seconds; at a frame's commit, briefly (the commit is tried again later).
+// How long a lock held by another program is waited for at the start, where the saved progress
+// is read. Nothing later waits: a frame's commit that meets a lock fails at once and is tried
+// again after a pause, so that no frame is held up.
 inline constexpr double kOpenLockWait = 5;
-inline constexpr double kCommitLockWait = 1;
+
+// The write-ahead log is folded back into the file once it holds this many pages, and cut back
+// to this many bytes after that: a small disk is not filled by the log of a few settings.
+inline constexpr int kLogPages = 16;
+inline constexpr int kLogBytes = 64 * 1024;
 
 // Waits out a lock in short sleeps on the store's clock, up to a limit.
 class LockWait {
@@ -49,8 +54,10 @@ public:
     };
 
     // Opens or creates the file (":memory:" for a private in-memory database) and checks it. A
-    // file that may not be written is opened to be read only; a locked one is waited for.
-    static Opened Open(const std::filesystem::path& path, StoreClock& clock);
+    // file that may not be written is opened to be read only; a locked one is waited for up to
+    // `lockWait` seconds. Anything but a regular file (a pipe, a folder, a device) is refused
+    // before SQLite opens it, as opening a pipe would block the game.
+    static Opened Open(const std::filesystem::path& path, StoreClock& clock, double lockWait);
 
     // Renames a damaged file, with its journal files, to "<name>.damaged-<n>" (first n free).
     // Returns the new path, or empty with *error set when the rename failed.
@@ -65,12 +72,14 @@ public:
 
     bool readOnly() const { return readOnly_; }
 
-    // One transaction: reads what the file holds into `stored` (odd values into `odd`), lets
-    // `decide` change `writes` in view of it, clears the table first when asked, then writes
-    // every value. On failure nothing changes on disk and *error says why.
-    using Decide = std::function<void(const StoredValues& stored, StoredValues& writes)>;
-    bool Write(bool delete_all_first, const Decide& decide, StoredValues& writes, StoredValues& stored,
-               std::vector<std::string>& odd, std::string& error);
+    // One transaction: reads what the file holds under the keys of `pending` into `stored` (odd
+    // values into `odd`), lets `decide` say what to write in view of it (`written`), clears the
+    // table first when asked, then writes every value. Its cost is that of the keys written, not
+    // of the table. On failure nothing changes on disk and *error says why; a failure for want
+    // of space folds the log back into the file and tries once more.
+    using Decide = std::function<StoredValues(const StoredValues& stored)>;
+    bool Write(bool delete_all_first, const StoredValues& pending, const Decide& decide, StoredValues& stored,
+               StoredValues& written, std::vector<std::string>& odd, std::string& error);
 
 private:
     struct Closer {
@@ -80,11 +89,13 @@ private:
 
     SettingsDatabase(Handle db, std::unique_ptr<LockWait> wait, bool readOnly);
     bool Failed(std::string& error);
+    int TryWrite(bool delete_all_first, const StoredValues& pending, const Decide& decide, StoredValues& stored,
+                 StoredValues& written, std::vector<std::string>& odd);
 
     std::unique_ptr<LockWait> wait_;  // the busy handler's; outlives the connection
     Handle db_;  // declared before the statements so that it closes after they are finalized
     bool readOnly_;
-    Statement begin_, commit_, rollback_, delete_all_, upsert_, select_;
+    Statement begin_, commit_, rollback_, delete_all_, upsert_, select_, select_key_;
 };
 
 }  // namespace platform::sqlite

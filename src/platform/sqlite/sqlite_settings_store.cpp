@@ -14,11 +14,6 @@ bool InMemory(const std::filesystem::path& path) { return path.empty() || path =
 
 std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
-StoredValues Overlaid(StoredValues under, const StoredValues& over) {
-    for (const auto& [key, value] : over) under[key] = value;
-    return under;
-}
-
 }  // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path, ErrorReport report, sqlite::StoreClock* clock)
@@ -39,37 +34,10 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path, ErrorReport
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
-int SqliteSettingsStore::GetInt(const std::string& key) const {
-    const int* v = ValueAt<int>(values_, key);
-    return v ? *v : 0;
-}
-
-std::string SqliteSettingsStore::GetString(const std::string& key) const {
-    const std::string* v = ValueAt<std::string>(values_, key);
-    return v ? *v : std::string();
-}
-
-bool SqliteSettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
-
-void SqliteSettingsStore::SetInt(const std::string& key, int value) { Set(key, value); }
-
-void SqliteSettingsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-
-void SqliteSettingsStore::Set(const std::string& key, StoredValue value) {
-    values_[key] = value;
-    pending_[key] = std::move(value);
-}
-
-void SqliteSettingsStore::DeleteAll() {
-    values_.clear();
-    pending_.clear();
-    pending_delete_all_ = true;
-}
-
 bool SqliteSettingsStore::WritesKept() const { return database_ && !database_->readOnly() && !failing_; }
 
 void SqliteSettingsStore::Commit() {
-    const bool writes = !pending_.empty() || pending_delete_all_;
+    const bool writes = HasPending();
     const bool writable = database_ && !database_->readOnly();
     if (writable && !writes) return;   // an idle frame touches nothing
     if (database_ && !writes) return;  // read only, and nothing to keep
@@ -100,7 +68,10 @@ bool SqliteSettingsStore::Connect() {
     // as it was (checking a large file takes a while).
     if (unusable_ && StateOfFile() == unusable_) return false;
     unusable_.reset();
-    auto opened = sqlite::SettingsDatabase::Open(path_, *clock_);
+    // Only the start waits for a lock; a later try that meets one fails at once, and the frame
+    // goes on.
+    const double lockWait = started_ ? 0 : sqlite::kOpenLockWait;
+    auto opened = sqlite::SettingsDatabase::Open(path_, *clock_, lockWait);
     if (opened.damaged && !InMemory(path_)) {
         std::string error;
         std::filesystem::path aside = sqlite::SettingsDatabase::MoveAside(path_, error);
@@ -111,7 +82,7 @@ bool SqliteSettingsStore::Connect() {
         }
         Report("Settings: " + Quoted(path_) + " was damaged (" + opened.error + "); moved it to " + Quoted(aside) +
                " and started with empty settings");
-        opened = sqlite::SettingsDatabase::Open(path_, *clock_);
+        opened = sqlite::SettingsDatabase::Open(path_, *clock_, lockWait);
     }
     if (!opened.database) {
         if (!sqlite::SettingsDatabase::Transient(opened.code) && !InMemory(path_)) unusable_ = StateOfFile();
@@ -125,30 +96,19 @@ bool SqliteSettingsStore::Connect() {
         ReportFailure("Settings: " + Quoted(path_) + " can only be read (" + opened.error +
                       "); the game plays from what it holds and progress is kept in memory until it can be saved");
 
-    StoredValues& file = opened.values;
-    if (!started_) {
-        values_ = file;
-    } else if (!pending_delete_all_ && (!known_ || file != *known_)) {
-        // Read for the first time, or changed since: the game's rule merges its writes with it.
-        if (rule_) rule_(file, true, pending_);
-        StoredValues now = Overlaid(file, pending_);
-        if (now != values_) ++fileChanges_;
-        values_ = std::move(now);
-    }
-    known_ = std::move(file);
+    // At the start what the file holds is what the game reads; later it is met with what the
+    // game has written since.
+    if (!started_) Started(std::move(opened.values));
+    else Met(opened.values);
     return true;
 }
 
 void SqliteSettingsStore::Write() {
-    const bool deleting = pending_delete_all_;
-    StoredValues writes = pending_, stored;
+    StoredValues stored, written;
     std::vector<std::string> odd;
     std::string error;
-    auto decide = [&](const StoredValues& file, StoredValues& w) {
-        if (deleting || !rule_) return;  // everything goes: nothing to merge with
-        rule_(file, !known_ || file != *known_, w);
-    };
-    bool ok = database_->Write(deleting, decide, writes, stored, odd, error);
+    auto decide = [&](const StoredValues& file) { return Settle(file); };
+    bool ok = database_->Write(ClearsFirst(), Pending(), decide, stored, written, odd, error);
     ReportOdd(odd);
     if (!ok) {
         ReportFailure("Settings: could not save to " + Quoted(path_) + " (" + error +
@@ -156,15 +116,7 @@ void SqliteSettingsStore::Write() {
         Failed();
         return;
     }
-    if (deleting) stored.clear();
-    // What this game put there, before its rule merged: a later commit that meets something
-    // else in the file knows that another game wrote it.
-    known_ = Overlaid(stored, pending_);
-    StoredValues now = Overlaid(std::move(stored), writes);
-    if (now != values_) ++fileChanges_;
-    values_ = std::move(now);
-    pending_.clear();
-    pending_delete_all_ = false;
+    Landed(stored, written);
     failing_ = false;
     pause_ = 0;
 }

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "platform/settings_store.h"
+#include "platform/memory_settings_store.h"
 
 namespace platform {
 
@@ -21,7 +21,7 @@ class SettingsDatabase;
 class StoreClock;
 }  // namespace sqlite
 
-class SqliteSettingsStore : public SettingsStore {
+class SqliteSettingsStore : public MemorySettingsStore {
 public:
     using ErrorReport = std::function<void(const std::string&)>;
 
@@ -34,21 +34,8 @@ public:
     // Does not commit: what the last Commit saved is exactly what the next run sees.
     ~SqliteSettingsStore() override;
 
-    int GetInt(const std::string& key) const override;
-    std::string GetString(const std::string& key) const override;
-    bool HasKey(const std::string& key) const override;
-
-    void SetInt(const std::string& key, int value) override;
-    void SetString(const std::string& key, const std::string& value) override;
-    void DeleteAll() override;
-
     void Commit() override;
-
-    StoredValues All() const override { return values_; }
-
-    void SetMergeRule(MergeRule rule) override { rule_ = std::move(rule); }
     bool WritesKept() const override;
-    int FileChanges() const override { return fileChanges_; }
 
     // Pauses between tries of a file that could not be used: 1 s, doubling up to this.
     static constexpr double kLongestPause = 30;
@@ -63,7 +50,6 @@ private:
 
     bool Connect();
     void Write();
-    void Set(const std::string& key, StoredValue value);
     void Report(const std::string& line);
     void ReportFailure(const std::string& line);
     void ReportOdd(const std::vector<std::string>& lines);
@@ -76,15 +62,8 @@ private:
     std::unique_ptr<sqlite::StoreClock> ownClock_;
     sqlite::StoreClock* clock_;
     std::unique_ptr<sqlite::SettingsDatabase> database_;  // null while the file cannot be used
-    MergeRule rule_;
-
-    StoredValues values_;                // what the game reads: committed plus pending
-    StoredValues pending_;               // written since the last successful commit
-    std::optional<StoredValues> known_;  // what the file holds as far as this game knows; none: never read
-    bool pending_delete_all_ = false;    // the table is cleared before pending_ lands
     bool failing_ = false;  // a failure was reported and no commit has succeeded since
     bool started_ = false;  // the first open is over
-    int fileChanges_ = 0;
     double nextTry_ = 0, pause_ = 0;       // on the clock; no pause while nothing failed
     std::optional<FileState> unusable_;  // a file that failed for what it holds, as it was then
     std::set<std::string> oddTold_;

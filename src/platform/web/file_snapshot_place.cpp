@@ -38,4 +38,21 @@ bool FileSnapshotPlace::Write(const std::string& text, std::string& error) {
     return !ec;
 }
 
+bool FileSnapshotPlace::SetAside(std::string& aside, std::string& error) {
+    std::error_code ec;
+    std::filesystem::path to;
+    for (int n = 1;; ++n) {
+        to = file_;
+        to += ".damaged-" + std::to_string(n);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(to, ec))) break;
+    }
+    std::filesystem::rename(file_, to, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    aside = to.string();
+    return true;
+}
+
 }  // namespace platform

@@ -12,6 +12,8 @@ public:
     explicit FileSnapshotPlace(std::filesystem::path file) : file_(std::move(file)) {}
     bool Read(std::string& text, std::string& error) override;
     bool Write(const std::string& text, std::string& error) override;
+    // Renames the file to the first free "<name>.damaged-<n>".
+    bool SetAside(std::string& aside, std::string& error) override;
 
 private:
     std::filesystem::path file_;

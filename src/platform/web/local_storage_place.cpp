@@ -31,6 +31,26 @@ EM_JS(char*, pp_storage_write, (const char* key, const char* text), {
     return p;
 });
 
+// Moves the snapshot to the first free "<key>.damaged-<n>", in the page itself so that its text is
+// kept exactly (a lone surrogate would not survive the trip through UTF-8).
+EM_JS(char*, pp_storage_set_aside, (const char* key), {
+    var result;
+    try {
+        var from = UTF8ToString(key), text = window.localStorage.getItem(from), n = 1;
+        while (window.localStorage.getItem(from + ".damaged-" + n) !== null) ++n;
+        if (text !== null) {
+            window.localStorage.setItem(from + ".damaged-" + n, text);
+            window.localStorage.removeItem(from);
+        }
+        result = "+" + from + ".damaged-" + n;
+    } catch (e) {
+        result = "-" + e.name + ": " + e.message;
+    }
+    var size = lengthBytesUTF8(result) + 1, p = _malloc(size);
+    stringToUTF8(result, p, size);
+    return p;
+});
+
 namespace platform {
 
 static bool Answer(char* answer, std::string& out) {
@@ -52,6 +72,10 @@ bool LocalStoragePlace::Write(const std::string& text, std::string& error) {
     const bool ok = Answer(pp_storage_write(key_.c_str(), text.c_str()), out);
     if (!ok) error = std::move(out);
     return ok;
+}
+
+bool LocalStoragePlace::SetAside(std::string& aside, std::string& error) {
+    return Answer(pp_storage_set_aside(key_.c_str()), aside) || (error = std::move(aside), false);
 }
 
 }  // namespace platform

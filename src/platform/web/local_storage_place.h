@@ -13,6 +13,7 @@ public:
     explicit LocalStoragePlace(std::string key) : key_(std::move(key)) {}
     bool Read(std::string& text, std::string& error) override;
     bool Write(const std::string& text, std::string& error) override;
+    bool SetAside(std::string& aside, std::string& error) override;
 
 private:
     std::string key_;

@@ -41,6 +41,7 @@ constexpr PanelClose kPanels[] = {
     {PanelName::ChoiceLevelPanel, "BackBtn"},
     {PanelName::SectionPanel, "bg/Section Scroll View/CloseBtn"},
     {PanelName::RcommendPanel, "CloseBtn"},
+    {PanelName::ProgressCard, "Card/ContinueBtn"},
 };
 
 // What lies open in the scene and the control that closes it (nullptr: nothing to close).

@@ -1,7 +1,7 @@
 #include "screens/common/web_addresses.h"
 
 #include "engine/engine.h"
-#include "platform/config/game_config.h"
+#include "content/config/game_config.h"
 
 namespace Varo {
 

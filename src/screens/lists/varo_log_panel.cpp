@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/numbered_labels.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
@@ -22,7 +23,8 @@ static const SectionData& SectionAt(int i) {
     return *sections[std::size_t(i - 1)];
 }
 
-static std::string Question(int i, const SectionData& s) { return std::to_string(i) + ":" + s.sectionName + " " + s.question; }
+// The question's number and name on one line, the question below it.
+static std::string Question(int i, const SectionData& s) { return QuestionTitle(i, s.sectionName) + "\n" + s.question; }
 
 void VaroLogPanel::Start() {
     BasePanel::Start();
@@ -46,7 +48,7 @@ void VaroLogPanel::Init() {
     for (int i = 1; i <= 4; ++i) {
         const SectionData& s = SectionAt(i);
         engine::GameObject* line = engine().Instantiate(logTextObj, content);
-        ComponentOn<engine::Text>(*line).SetText(Question(i, s) + "\n（" + s.answer + "）\n");
+        ComponentOn<engine::Text>(*line).SetText(Question(i, s) + "\n" + LogAnswer(s.answer) + "\n");
         lines[std::size_t(i - 1)] = line;
     }
     Hide2();

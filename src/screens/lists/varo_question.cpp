@@ -1,5 +1,6 @@
 #include "screens/lists/varo_question.h"
 
+#include "core/numbered_labels.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
@@ -17,7 +18,7 @@ static std::shared_ptr<SectionData> ShownSection(int questionId) {
 
 void VaroQuestion::Init() {
     titleText = &Child<engine::Text>(*this, "TitleText");
-    titleText->SetText("QUESTION." + std::to_string(questionId));
+    titleText->SetText(QuestionLabel(questionId));
     content = &Child<engine::Text>(*this, "Conent");
     lockImage = &Child<engine::Image>(*this, "LockImage");
     prefectImage = &Child<engine::Image>(*this, "PrefectImage");

@@ -1,5 +1,6 @@
 #include "screens/stage_select/varo_zhang_jie.h"
 
+#include "core/numbered_labels.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
@@ -26,7 +27,7 @@ void VaroZhangJie::Init() {
 }
 
 void VaroZhangJie::ChangeSectionInfo() {
-    titleText->SetText("Stage." + std::to_string(sectionId));
+    titleText->SetText(ChapterLabel(sectionId));
     content->SetText(UIGameManager::Instance().GetStage(sectionId, stageId)->stageName);
     ChangeSectionImage();
 }

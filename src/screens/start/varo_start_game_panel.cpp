@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/game_labels.h"
+#include "core/person_data.h"
 #include "core/player_notices.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
@@ -31,6 +32,13 @@ void VaroStartGamePanel::Start() {
 
 void VaroStartGamePanel::OnStartBtn() {
     UIGameManager& m = UIGameManager::Instance();
+    // After the end the cursor stays on the last question, solved: the player goes on from the
+    // stage select, to replay what they like, instead of a question they have answered.
+    if (engine().prefs().HasKey(PersonData::Over) && m.currentSection && m.currentSection->isPrefect) {
+        m.OpenPanel(PanelName::ChoiceLevelPanel);
+        Hide();
+        return;
+    }
     m.OpenPanel(PanelName::GamePanel);
     m.OpenPanel(PanelName::QuestionPanel);
     // A stage begun at its first question is introduced; the intro already shows the current

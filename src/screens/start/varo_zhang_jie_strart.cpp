@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/numbered_labels.h"
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets/image.h"
@@ -26,9 +27,8 @@ void VaroZhangJieStrart::ChangeStageStartImage() {
 
 void VaroZhangJieStrart::ChangeAllText() {
     UIGameManager& m = UIGameManager::Instance();
-    str = m.language == "Cn" ? "日记." : "Diary.";
-    // The leading "0" follows the file id, not the stage number shown.
-    titleText->SetText(str + (m.CurrentJsonId() < 10 ? "0" : "") + std::to_string(m.CurrentStageId()));
+    // The title is the language table's, as every label is: "日记.01", "Chapter 1", "Глава 1".
+    titleText->SetText(IntroTitle(m.CurrentStageId(), m.CurrentJsonId()));
     ChangeContext();
 }
 

@@ -28,7 +28,6 @@ private:
     engine::Text* contentText = nullptr;
     engine::Text* titleText = nullptr;
     engine::Image* startStageImage = nullptr;
-    std::string str;  // the title's prefix for the language at the last ChangeAllText
 };
 
 }  // namespace Varo

@@ -9,12 +9,12 @@
 #include <thread>
 
 #include "app/desktop/loop_clock.h"
-#include "app/state_report.h"
+#include "app/headless/state_report.h"
 #include "app/desktop/redraw_request.h"
 #include "engine/game_object.h"
 #include "engine/probe_components.h"
 #include "engine/widgets/audio_source.h"
-#include "platform/desktop/desktop_host.h"
+#include "platform/common/desktop_host.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_renderer.h"

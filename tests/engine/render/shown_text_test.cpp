@@ -4,7 +4,7 @@
 
 #include "engine/render/draw_list_builder.h"
 #include "engine/widgets/text.h"
-#include "platform/content_limits.h"
+#include "base/content_limits.h"
 #include "support/content_folder.h"
 
 namespace {

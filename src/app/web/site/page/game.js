@@ -68,6 +68,9 @@ const game = (() => {
         const seed = (Math.random() * 4294967296) >>> 0;
         const failed = m._pp_web_start(canvas.width, canvas.height, text(locale), seed, site.forceRedraw ? 1 : 0, performance.now() / 1000);
         performance.mark('pinpoint-started');
+        // The page's splash has been on screen since the first paint: that counts toward the game's.
+        const painted = performance.getEntriesByName('first-contentful-paint')[0];
+        if (!failed && painted) m._pp_web_splash_shown((performance.now() - painted.startTime) / 1000);
         return !failed;
       });
     },
@@ -76,6 +79,8 @@ const game = (() => {
     mousePinch(kind, x, y, value) { m._pp_web_mouse_pinch(kind, x, y, value); wake(); },
     key(name) { m._pp_web_key(text(name)); wake(); },
     redraw() { if (m) { m._pp_web_redraw(); wake(); } },
+    // Another tab saved: the game takes its progress in, as the desktop game takes in another's.
+    storageChanged() { m._pp_web_storage_changed(); wake(); },
     // The canvas took a new shape: the game lays itself out for it and draws at once, so that
     // the emptied canvas is never shown.
     reshape(width, height) {

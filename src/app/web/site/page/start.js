@@ -53,6 +53,7 @@
       }));
       layout.follow(canvas, (w, h) => game.reshape(w, h));
       document.addEventListener('visibilitychange', () => { if (!document.hidden) game.redraw(); });
+      window.addEventListener('storage', (e) => { if (e.storageArea === window.localStorage) game.storageChanged(); });
       hook.ready = true;
       hook.readyAt = performance.now();
       game.wake();

@@ -1,0 +1,23 @@
+#include "platform/common/json_lines_analytics.h"
+
+#include <fstream>
+
+namespace platform {
+
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+
+void JsonLinesAnalytics::Event(const std::string& name, const std::map<std::string, std::string>& params) {
+    Append(nlohmann::json::array({"event", name, params}));
+}
+
+void JsonLinesAnalytics::MissionBegin(const std::string& mission) { Append(nlohmann::json::array({"missionBegin", mission})); }
+
+void JsonLinesAnalytics::Append(nlohmann::json call) {
+    if (recent_.size() < 10000) recent_.push_back(call);
+    if (echo_) echo_(call.dump());
+    if (file_.empty()) return;
+    std::ofstream out(file_, std::ios::app);
+    if (out) out << call.dump() << '\n';  // an unwritable log loses analytics, never the game
+}
+
+}  // namespace platform
