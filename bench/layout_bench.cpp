@@ -44,7 +44,7 @@ const char* const kQuestion =
 
 // Pure arithmetic on advances: CJK a full em, Latin about half.
 void BM_TextLayout(benchmark::State& state) {
-    const std::u32string text = platform::DecodeUtf8(kQuestion);
+    const std::u32string text = utf8::Decode(kQuestion);
     platform::TextLayout layout([](char32_t c) { return c < 0x2E80 ? 13.0f : 26.0f; }, 34);
     for (auto _ : state) benchmark::DoNotOptimize(layout.Lay(text, 460, 360, platform::TextAlign::UpperLeft, true));
     state.SetLabel(std::to_string(text.size()) + " characters");

@@ -7,7 +7,7 @@
 #include "ads/ttad_manager.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/game_object.h"
 #include "engine/load_context.h"
 
@@ -134,7 +134,7 @@ static void ReadBannerPosition(AdmobInterface& a, const nlohmann::json& v, engin
 }
 
 static const bool registered = engine::Register<AdmobInterface>("AdmobInterface")
-                                   .Order(engine::order::AdFacade)
+                                   .Order(order::AdFacade)
                                    .Field("JsonString", &AdmobInterface::JsonString)
                                    .Field("Banner", &AdmobInterface::Banner)
                                    .Field("CP", &AdmobInterface::CP)

@@ -3,7 +3,7 @@
 #include "ads/ad_settings.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/game_object.h"
 
 namespace ads {
@@ -49,7 +49,7 @@ void GdtAd::TestBackCall() {
 }
 
 static const bool registered = engine::Register<GdtAd>("GdtAd")
-                                   .Order(engine::order::Bridges)
+                                   .Order(order::Bridges)
                                    .Field("App_ID", &GdtAd::App_ID)
                                    .Field("Banner_ID", &GdtAd::Banner_ID)
                                    .Field("Inters_ID", &GdtAd::Inters_ID)

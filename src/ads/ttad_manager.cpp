@@ -3,7 +3,7 @@
 #include "ads/ad_settings.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/game_object.h"
 
 namespace ads {
@@ -59,7 +59,7 @@ void TtadManager::TestBackCall() {
 }
 
 static const bool registered = engine::Register<TtadManager>("TtadManager")
-                                   .Order(engine::order::Bridges)
+                                   .Order(order::Bridges)
                                    .Field("appid", &TtadManager::appid)
                                    .Field("splash", &TtadManager::splash)
                                    .Field("bannerId_600_500", &TtadManager::bannerId_600_500)

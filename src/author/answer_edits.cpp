@@ -13,6 +13,8 @@ namespace author {
 
 namespace {
 
+bool SameArea(const std::vector<AnswerShape>& a, const std::vector<AnswerShape>& b) { return AreaJson(a) == AreaJson(b); }
+
 constexpr const char* kIndex = "Json/StageNum/StageConfig";
 const char* const kPathKeys[] = {"CnStagePath", "EnStagePath", "RuStagePath", "JaStagePath"};
 
@@ -95,11 +97,38 @@ void AnswerEdits::Record(int fileId, int stageId, int sectionId, AnswerField fie
     }
 }
 
+void AnswerEdits::SetArea(int fileId, const StageData& stage, SectionData& section, std::vector<AnswerShape> area) {
+    if (SameArea(section.answer_area, area)) return;
+    Begin();
+    Step step{fileId, stage.stageId, section.sectionId, &section, AnswerField::X, 0, 0, true, section.answer_area, area};
+    RecordArea(fileId, stage.stageId, section.sectionId, section.answer_area, area);
+    section.answer_area = std::move(area);
+    undo_.back().push_back(std::move(step));
+    End();
+}
+
+void AnswerEdits::RecordArea(int fileId, int stageId, int sectionId, const std::vector<AnswerShape>& before,
+                             const std::vector<AnswerShape>& value) {
+    auto key = std::make_tuple(fileId, stageId, sectionId);
+    auto [at, first] = savedAreas_.try_emplace(key, before);
+    if (SameArea(at->second, value)) {
+        savedAreas_.erase(at);
+        pendingAreas_.erase(key);
+    } else {
+        pendingAreas_[key] = value;
+    }
+}
+
 bool AnswerEdits::Undo() {
     if (open_ > 0 || undo_.empty()) return false;
     auto steps = std::move(undo_.back());
     undo_.pop_back();
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        if (it->area) {
+            it->section->answer_area = it->areaBefore;
+            RecordArea(it->fileId, it->stageId, it->sectionId, it->areaAfter, it->areaBefore);
+            continue;
+        }
         FieldOf(*it->section, it->field) = it->before;
         Record(it->fileId, it->stageId, it->sectionId, it->field, it->after, it->before);
     }
@@ -108,7 +137,7 @@ bool AnswerEdits::Undo() {
 
 SaveResult AnswerEdits::Save() {
     SaveResult result;
-    if (pending_.empty()) {
+    if (!dirty()) {
         result.message = "nothing to save";
         return result;
     }
@@ -119,7 +148,10 @@ SaveResult AnswerEdits::Save() {
         std::vector<NumberChange> changes;
         for (auto& [key, value] : pending_)
             if (std::get<0>(key) == c.fileId) changes.push_back({std::get<1>(key), std::get<2>(key), KeyOf(std::get<3>(key)), value});
-        if (changes.empty()) continue;
+        std::vector<AreaChange> areas;
+        for (auto& [key, area] : pendingAreas_)
+            if (std::get<0>(key) == c.fileId) areas.push_back({std::get<1>(key), std::get<2>(key), area});
+        if (changes.empty() && areas.empty()) continue;
         for (const std::string& path : c.paths) {
             std::filesystem::path folder;
             std::filesystem::path file = resources.Locate(path, {".txt", ".json", "", ".bytes"}, &folder);
@@ -139,7 +171,9 @@ SaveResult AnswerEdits::Save() {
                 return result;
             }
             try {
-                writes.push_back({target, EditNumbers(*text, path, changes)});
+                std::string edited = changes.empty() ? *text : EditNumbers(*text, path, changes);
+                if (!areas.empty()) edited = EditAreas(edited, path, areas);
+                writes.push_back({target, std::move(edited)});
             } catch (const EditError& e) {
                 result.message = std::string("cannot save: ") + e.what();
                 return result;
@@ -154,6 +188,8 @@ SaveResult AnswerEdits::Save() {
     for (const FileWrite& w : writes) result.files.push_back(roots_.front() / w.relative);
     pending_.clear();
     saved_.clear();
+    pendingAreas_.clear();
+    savedAreas_.clear();
     result.saved = true;
     result.message = "saved " + std::to_string(result.files.size()) + (result.files.size() == 1 ? " file" : " files");
     return result;

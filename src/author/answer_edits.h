@@ -43,12 +43,14 @@ public:
 
     // Sets one number of a section of a case; a change to the same value is none.
     void Set(int fileId, const StageData& stage, SectionData& section, AnswerField field, int value);
+    // Sets a section's answer area (its shapes, all of them); the same area is no change.
+    void SetArea(int fileId, const StageData& stage, SectionData& section, std::vector<AnswerShape> area);
     // Several numbers as one change, undone together (a point's x and y).
     void Begin();
     void End();
     // Takes back the last change; false when there is none.
     bool Undo();
-    bool dirty() const { return !pending_.empty(); }
+    bool dirty() const { return !pending_.empty() || !pendingAreas_.empty(); }
     std::size_t undoDepth() const { return undo_.size(); }
 
     // Writes every changed number; nothing at all when any file to write does not parse.
@@ -61,8 +63,11 @@ private:
         SectionData* section;
         AnswerField field;
         int before, after;
+        bool area = false;  // an area step: the areas below, not the numbers
+        std::vector<AnswerShape> areaBefore, areaAfter;
     };
     void Record(int fileId, int stageId, int sectionId, AnswerField field, int before, int value);
+    void RecordArea(int fileId, int stageId, int sectionId, const std::vector<AnswerShape>& before, const std::vector<AnswerShape>& value);
 
     std::vector<std::filesystem::path> roots_;
     std::vector<CaseFiles> cases_;
@@ -71,6 +76,8 @@ private:
     // What to write: (file id, stage id, section id, field) -> value.
     std::map<std::tuple<int, int, int, AnswerField>, int> pending_;
     std::map<std::tuple<int, int, int, AnswerField>, int> saved_;  // what the files hold of those
+    // The areas to write and what the files hold of them: (file id, stage id, section id) -> shapes.
+    std::map<std::tuple<int, int, int>, std::vector<AnswerShape>> pendingAreas_, savedAreas_;
 };
 
 }  // namespace author

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "author/level_number_edit.h"
 #include "author/overlay_shapes.h"
+#include "base/utf8.h"
+#include "content/answer_judge.h"
 #include "content/check/answer_problems.h"
 #include "core/base_panel.h"
 #include "core/ui_game_manager.h"
@@ -11,6 +14,7 @@
 #include "engine/event_system.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/scene.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "play/varo_you_xi_image.h"
@@ -32,9 +36,19 @@ constexpr float kCornerReach = 24;  // how near the rectangle's corner a press t
 std::string Short(std::string text, std::size_t bytes) {
     for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n')) text.replace(at, 1, " / ");
     if (text.size() <= bytes) return text;
-    std::size_t cut = bytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut) + "...";
+    return std::string(utf8::CutBetweenCharacters(text, bytes)) + "...";
+}
+
+// A section's answer area as text: the overlay redraws its outlines when this changes.
+std::string AreaText(const std::vector<AnswerShape>& area) {
+    std::string text;
+    for (const AnswerShape& s : area) {
+        text += s.shape + " " + std::to_string(s.x) + " " + std::to_string(s.y) + " " + std::to_string(s.r) + " " + std::to_string(s.w) +
+                " " + std::to_string(s.h);
+        for (auto& p : s.points) text += " " + std::to_string(p[0]) + "," + std::to_string(p[1]);
+        text += ";";
+    }
+    return text;
 }
 
 }  // namespace
@@ -163,6 +177,8 @@ void AuthorOverlay::Go(Step step, int direction) {
     Place p = Walk(UIGameManager::Instance().jsonDataList, caseCount(), {case_, stage_, section_}, step, direction);
     case_ = p.file, stage_ = p.stage, section_ = p.section;
     message_.clear();
+    shape_.reset();
+    vertex_.reset();
     ShowCurrent();
 }
 
@@ -204,12 +220,20 @@ void AuthorOverlay::SetPoint(SectionData& section, Vec2 at) {
 }
 
 void AuthorOverlay::OnPointerDown(const engine::PointerEventData& data) {
+    clickOnShape_ = false;
     if (preview_ || !Stage() || engine().input().touchCount() != 1) return;
     Press p;
     p.finger = data.pointerId;
     p.start = data.position;
     Vec2 at = PictureAt(data.position);
     auto stage = Stage();
+    if (PressOnArea(p, at)) {
+        edits_->Begin();
+        press_ = p;
+        if (picture_) picture_->SetEnabled(false);
+        Refresh();
+        return;
+    }
     if (auto current = Section()) {
         Vec2 corner{float(current->answer_x) + float(current->answer_w) / 2, float(current->answer_y) + float(current->answer_h) / 2};
         if ((at - corner).Length() < kCornerReach / std::max(0.01f, picture_ ? picture_->zoom() : 1.0f)) p.corner = true;
@@ -232,12 +256,121 @@ void AuthorOverlay::OnPointerDown(const engine::PointerEventData& data) {
 
 void AuthorOverlay::OnPointerClick(const engine::PointerEventData& data) {
     if (preview_) return;
+    if (clickOnShape_) {  // a press on a shape chose it; it sets no point
+        clickOnShape_ = false;
+        return;
+    }
     auto section = Section();
     if (!section) return;
     SetPoint(*section, PictureAt(data.position));
     message_ = "section " + std::to_string(section->sectionId) + " answers at (" + std::to_string(section->answer_x) + ", " +
                std::to_string(section->answer_y) + ")";
     Refresh();
+}
+
+// ---- the answer area ----------------------------------------------------------------------
+
+// A press on a handle or inside a shape of the current section's area takes that shape: the
+// handles first (a rim, a corner), then the insides, the shapes drawn last first.
+bool AuthorOverlay::PressOnArea(Press& p, Vec2 at) {
+    auto section = Section();
+    if (!section || section->answer_area.empty()) return false;
+    const float reach = kCornerReach / std::max(0.01f, picture_ ? picture_->zoom() : 1.0f);
+    const auto& area = section->answer_area;
+    auto take = [&](std::size_t i, int handle) {
+        p.shape = i;
+        p.handle = handle;
+        p.startArea = area;
+        p.startAt = at;
+        shape_ = i;
+        vertex_ = handle >= 0 ? std::optional<std::size_t>(std::size_t(handle)) : std::nullopt;
+        clickOnShape_ = true;
+        return true;
+    };
+    for (std::size_t i = area.size(); i-- > 0;) {
+        const AnswerShape& s = area[i];
+        if (s.shape == answer::kCircle && (at - Vec2{float(s.x + s.r), float(s.y)}).Length() < reach) return take(i, kSizeShape);
+        if (s.shape == answer::kRect && (at - Vec2{s.x + s.w / 2.0f, s.y + s.h / 2.0f}).Length() < reach) return take(i, kSizeShape);
+        if (s.shape == answer::kPolygon)
+            for (std::size_t k = 0; k < s.points.size(); ++k)
+                if ((at - Vec2{float(s.points[k][0]), float(s.points[k][1])}).Length() < reach) return take(i, int(k));
+    }
+    for (std::size_t i = area.size(); i-- > 0;)
+        if (answer::ShapeContains(area[i], at.x, at.y)) return take(i, kMoveShape);
+    return false;
+}
+
+void AuthorOverlay::DragShape(Vec2 at) {
+    std::vector<AnswerShape> area = press_->startArea;
+    AnswerShape& s = area.at(*press_->shape);
+    const int dx = int(std::lround(at.x - press_->startAt.x)), dy = int(std::lround(at.y - press_->startAt.y));
+    const int ax = int(std::lround(at.x)), ay = int(std::lround(at.y));
+    if (press_->handle == kMoveShape) {
+        s.x += dx, s.y += dy;
+        for (auto& p : s.points) p[0] += dx, p[1] += dy;
+    } else if (press_->handle == kSizeShape) {
+        if (s.shape == answer::kCircle) s.r = std::max(1, int(std::lround(std::hypot(at.x - s.x, at.y - s.y))));
+        if (s.shape == answer::kRect) s.w = std::max(2, 2 * std::abs(ax - s.x)), s.h = std::max(2, 2 * std::abs(ay - s.y));
+    } else {
+        s.points.at(std::size_t(press_->handle)) = {ax, ay};
+    }
+    edits_->SetArea(fileIdOf(case_), *Stage(), *Section(), std::move(area));
+}
+
+void AuthorOverlay::AddShape(const std::string& kind) {
+    auto section = Section();
+    if (!section) return;
+    const int x = section->answer_x, y = section->answer_y;
+    AnswerShape s{kind, x, y, 0, 0, 0, {}};
+    if (kind == answer::kCircle) s.r = 40;
+    if (kind == answer::kRect) s.w = 80, s.h = 60;
+    if (kind == answer::kPolygon) s.points = {{x - 40, y - 40}, {x + 40, y - 40}, {x + 40, y + 40}, {x - 40, y + 40}};
+    auto area = section->answer_area;
+    area.push_back(s);
+    edits_->SetArea(fileIdOf(case_), *Stage(), *section, std::move(area));
+    shape_ = section->answer_area.size() - 1;
+    vertex_.reset();
+    message_ = "added a " + kind + " to section " + std::to_string(section->sectionId) + "'s answer area";
+}
+
+void AuthorOverlay::DeleteShape() {
+    auto section = Section();
+    if (!section || !shape_ || *shape_ >= section->answer_area.size()) {
+        message_ = "no shape chosen: press one first";
+        return;
+    }
+    auto area = section->answer_area;
+    area.erase(area.begin() + std::ptrdiff_t(*shape_));
+    edits_->SetArea(fileIdOf(case_), *Stage(), *section, std::move(area));
+    message_ = "removed shape " + std::to_string(*shape_ + 1) + (section->answer_area.empty() ? ": the 50-unit circle judges again" : "");
+    shape_.reset();
+    vertex_.reset();
+}
+
+// Removes the chosen corner of a polygon (one of three stays), or adds one halfway to the next.
+void AuthorOverlay::EditCorner(bool add) {
+    auto section = Section();
+    if (!section || !shape_ || *shape_ >= section->answer_area.size() || section->answer_area[*shape_].shape != answer::kPolygon || !vertex_ ||
+        *vertex_ >= section->answer_area[*shape_].points.size()) {
+        message_ = "no polygon corner chosen: press one first";
+        return;
+    }
+    auto area = section->answer_area;
+    auto& points = area[*shape_].points;
+    if (add) {
+        const auto a = points[*vertex_], b = points[(*vertex_ + 1) % points.size()];
+        points.insert(points.begin() + std::ptrdiff_t(*vertex_ + 1), {(a[0] + b[0]) / 2, (a[1] + b[1]) / 2});
+        vertex_ = *vertex_ + 1;
+    } else {
+        if (points.size() <= 3) {
+            message_ = "a polygon keeps three corners: delete the shape instead";
+            return;
+        }
+        points.erase(points.begin() + std::ptrdiff_t(*vertex_));
+        vertex_.reset();
+    }
+    edits_->SetArea(fileIdOf(case_), *Stage(), *section, std::move(area));
+    message_ = add ? "added a corner" : "removed a corner";
 }
 
 void AuthorOverlay::FollowPress() {
@@ -255,7 +388,9 @@ void AuthorOverlay::FollowPress() {
         Vec2 at = PictureAt(touch->position);
         if (!Section()) return EndPress();
         SectionData& s = *Section();
-        if (press_->corner) {
+        if (press_->shape) {
+            DragShape(at);
+        } else if (press_->corner) {
             edits_->Set(fileIdOf(case_), *Stage(), s, AnswerField::W, std::max(2, int(std::lround(2 * std::fabs(at.x - float(s.answer_x))))));
             edits_->Set(fileIdOf(case_), *Stage(), s, AnswerField::H, std::max(2, int(std::lround(2 * std::fabs(at.y - float(s.answer_y))))));
         } else {
@@ -268,7 +403,8 @@ void AuthorOverlay::FollowPress() {
 void AuthorOverlay::EndPress() {
     if (press_ && press_->moved && Section()) {
         const SectionData& s = *Section();
-        message_ = press_->corner ? "answer picture " + std::to_string(s.answer_w) + " x " + std::to_string(s.answer_h)
+        message_ = press_->shape ? "shape " + std::to_string(*press_->shape + 1) + " of the area: " + AreaJson({s.answer_area.at(*press_->shape)})
+                   : press_->corner ? "answer picture " + std::to_string(s.answer_w) + " x " + std::to_string(s.answer_h)
                                   : "section " + std::to_string(s.sectionId) + " moved to (" + std::to_string(s.answer_x) + ", " +
                                         std::to_string(s.answer_y) + ")";
     }
@@ -305,6 +441,12 @@ void AuthorOverlay::Keys() {
     if (in.GetKeyDown("pageup") || in.GetKeyDown("page up")) Go(Step::Case, -1);
     if (in.GetKeyDown("s")) Save();
     if (in.GetKeyDown("u") || in.GetKeyDown("z")) Undo();
+    if (in.GetKeyDown("c")) AddShape(answer::kCircle);
+    if (in.GetKeyDown("r")) AddShape(answer::kRect);
+    if (in.GetKeyDown("p")) AddShape(answer::kPolygon);
+    if (in.GetKeyDown("delete") || in.GetKeyDown("backspace")) DeleteShape();
+    if (in.GetKeyDown("x")) EditCorner(false);
+    if (in.GetKeyDown("v")) EditCorner(true);
 }
 
 void AuthorOverlay::Update() {
@@ -365,10 +507,20 @@ void AuthorOverlay::Refresh() {
     for (std::size_t i = 0; i < circles_.size(); ++i) {
         Circle& c = circles_[i];
         c.root->SetActive(i < count);
+        if (c.area) c.area->SetActive(i < count);
         if (i >= count) continue;
         const SectionData& s = *stage->section[i];
         c.root->transform().SetAnchoredPosition({float(s.answer_x), float(s.answer_y)});
         Color color = !sheet_ && i == section_ ? kCurrent : kOther;
+        // The judge's circle where the section has no area; its shapes where it has one.
+        c.root->Find("Ring")->SetActive(s.answer_area.empty());
+        if (std::string drawn = AreaText(s.answer_area); drawn != c.areaDrawn || !c.area) {
+            if (c.area) engine().scene().Destroy(c.area);
+            c.area = &AreaOutline(*shapes_, "Area" + std::to_string(i + 1), s.answer_area, kLine, color);
+            c.areaDrawn = std::move(drawn);
+        }
+        Tint(*c.area, color);
+        if (c.area->siblingIndex() != int(shapes_->children().size()) - 1) c.area->SetParent(shapes_, false);
         Tint(*c.root->Find("Ring"), color);
         Tint(*c.root->Find("Dot"), color);
         c.number->color = color;
@@ -407,8 +559,8 @@ void AuthorOverlay::Refresh() {
     for (std::size_t i = 0; i < problems.size() && i < 2; ++i) text += "! " + Short(problems[i], 110) + "\n";
     if (problems.size() > 2) text += "! ... " + std::to_string(problems.size() - 2) + " more (pinpoint validate)\n";
     if (!message_.empty()) text += "> " + message_ + "\n";
-    text += "click set | drag a circle, the corner | left/right section, up/down stage, page up/down case | tab preview | "
-            "s save | u undo";
+    text += "click set | drag a circle, the corner, a shape | c r p add a shape, del it, x v a corner | left/right section, "
+            "up/down stage, page up/down case | tab preview | s save | u undo";
     if (stripText_->text() != text) stripText_->SetText(text);
 }
 
@@ -435,7 +587,8 @@ nlohmann::ordered_json AuthorOverlay::Report() const {
     nlohmann::ordered_json points = nlohmann::ordered_json::array();
     if (stage)
         for (auto& s : stage->section)
-            points.push_back({{"section", s->sectionId}, {"x", s->answer_x}, {"y", s->answer_y}, {"w", s->answer_w}, {"h", s->answer_h}});
+            points.push_back({{"section", s->sectionId}, {"x", s->answer_x}, {"y", s->answer_y}, {"w", s->answer_w}, {"h", s->answer_h},
+                              {"area", nlohmann::ordered_json::parse(AreaJson(s->answer_area))}});
     j["points"] = points;
     j["dirty"] = edits_->dirty();
     j["undo"] = edits_->undoDepth();

@@ -8,7 +8,11 @@
 // switches to a plain preview that plays the question as a player would.
 //
 // Keys: right / left the next or previous section, down / up stage, page down / page up case,
-// tab the preview, s save, u (or z) undo.
+// tab the preview, s save, u (or z) undo. The current section's answer area: c, r and p add a
+// circle, a rectangle or a polygon at its answer point; a drag inside a shape moves it, on a
+// circle's rim handle or a rectangle's corner sizes it, on a polygon's corner moves the corner;
+// delete (or backspace) removes the shape last touched, x its corner last touched, v adds a
+// corner after that one.
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -77,10 +81,17 @@ private:
         std::optional<std::size_t> circle;
         bool corner = false;       // the rectangle's corner
         bool moved = false;
+        std::optional<std::size_t> shape;  // a shape of the current section's answer area
+        int handle = kMoveShape;           // what of it: kMoveShape, kSizeShape or a polygon's corner
+        std::vector<AnswerShape> startArea;
+        engine::Vec2 startAt;              // picture units
     };
+    static constexpr int kMoveShape = -1, kSizeShape = -2;
     struct Circle {
         engine::GameObject* root = nullptr;
         engine::Text* number = nullptr;
+        engine::GameObject* area = nullptr;  // the outlines of the section's answer area, if any
+        std::string areaDrawn;               // what they show, to redraw them only on a change
     };
 
     void Build();
@@ -91,6 +102,11 @@ private:
     void EndPress();
     engine::Vec2 PictureAt(engine::Vec2 screen) const;
     void SetPoint(SectionData& section, engine::Vec2 at);
+    bool PressOnArea(Press& p, engine::Vec2 at);
+    void DragShape(engine::Vec2 at);
+    void AddShape(const std::string& kind);
+    void DeleteShape();
+    void EditCorner(bool add);
     void CloseGamePanels();
     std::shared_ptr<JsonData> Case() const;
     std::shared_ptr<StageData> Stage() const;
@@ -106,6 +122,9 @@ private:
     bool sheet_ = false;
     std::string message_;
     std::optional<Press> press_;
+    std::optional<std::size_t> shape_;   // the area's shape last touched or added
+    std::optional<std::size_t> vertex_;  // and its corner, for a polygon
+    bool clickOnShape_ = false;          // the press under way took a shape: its click sets no point
 
     Varo::VaroYouXiImage* picture_ = nullptr;
     std::vector<Circle> circles_;

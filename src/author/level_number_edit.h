@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/level_records.h"
+
 namespace author {
 
 class EditError : public std::runtime_error {
@@ -25,5 +27,20 @@ struct NumberChange {
 // that does not parse, and EditError("file: /stage/0/section/2/answer_x: ...") for a number
 // that is not there to change.
 std::string EditNumbers(const std::string& text, const std::string& file, const std::vector<NumberChange>& changes);
+
+// A section's answer area as a level file writes it, on one line:
+// [{"shape": "circle", "x": 1, "y": 2, "r": 30}, {"shape": "polygon", "points": [[1, 2], ...]}].
+std::string AreaJson(const std::vector<AnswerShape>& area);
+
+// A section's new answer area: its "answer_area" value is replaced, or the key added after the
+// section's last member when it has none. Every other byte stays.
+struct AreaChange {
+    int stageId = 0;
+    int sectionId = 0;
+    std::vector<AnswerShape> area;
+};
+
+// The text with the areas changed; errors as EditNumbers's.
+std::string EditAreas(const std::string& text, const std::string& file, const std::vector<AreaChange>& changes);
 
 }  // namespace author

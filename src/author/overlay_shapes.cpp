@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/answer_judge.h"
 #include "engine/game_object.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -67,6 +68,35 @@ void ResizeOutline(engine::GameObject& outline, Vec2 size, float thickness) {
     side("Right", {size.x / 2, 0}, {thickness, size.y + thickness});
     side("Bottom", {0, -size.y / 2}, {size.x + thickness, thickness});
     side("Top", {0, size.y / 2}, {size.x + thickness, thickness});
+}
+
+engine::GameObject& Segment(engine::GameObject& parent, const std::string& name, Vec2 a, Vec2 b, float thickness, engine::Color color) {
+    const Vec2 d = b - a;
+    engine::GameObject& bar = Box(parent, name, (a + b) * 0.5f, {d.Length() + thickness, thickness}, color);
+    bar.transform().SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * 180 / std::numbers::pi_v<float>});
+    return bar;
+}
+
+engine::GameObject& AreaOutline(engine::GameObject& parent, const std::string& name, const std::vector<AnswerShape>& area, float thickness,
+                                engine::Color color) {
+    engine::GameObject& root = Child(parent, name, {0, 0}, {0, 0});
+    for (const AnswerShape& shape : area) {
+        const Vec2 at{float(shape.x), float(shape.y)};
+        if (shape.shape == answer::kCircle && shape.r > 0) {
+            Ring(root, "Circle", float(shape.r), thickness, color).transform().SetAnchoredPosition(at);
+        } else if (shape.shape == answer::kRect && shape.w > 0 && shape.h > 0) {
+            Outline(root, "Rect", {float(shape.w), float(shape.h)}, thickness, color).transform().SetAnchoredPosition(at);
+        } else if (shape.shape == answer::kPolygon && shape.points.size() >= 2) {
+            engine::GameObject& polygon = Child(root, "Polygon", {0, 0}, {0, 0});
+            for (std::size_t i = 0; i < shape.points.size(); ++i) {
+                const auto& p = shape.points[i];
+                const auto& q = shape.points[(i + 1) % shape.points.size()];
+                Segment(polygon, "Edge", {float(p[0]), float(p[1])}, {float(q[0]), float(q[1])}, thickness, color);
+                Box(polygon, "Corner", {float(p[0]), float(p[1])}, {thickness * 2.5f, thickness * 2.5f}, color);
+            }
+        }
+    }
+    return root;
 }
 
 engine::Text& Label(engine::GameObject& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize, engine::Color color) {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/json_fast_parse.h"
-#include "base/utf8_sequence.h"
+#include "base/utf8.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ namespace {
 std::string WellFormed(const std::string& s) {
     std::string out;
     for (std::size_t i = 0; i < s.size();) {
-        std::size_t n = Utf8SequenceLength(s.data() + i, s.data() + s.size());
+        std::size_t n = utf8::SequenceLength(s.data() + i, s.data() + s.size());
         if (n == 0) {
             out += '?';
             ++i;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "base/utf8.h"
+
 const nlohmann::json* JsonMapper::Enter(const nlohmann::json& object, const char* key) {
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return nullptr;
@@ -24,9 +26,7 @@ void JsonMapper::Note(const char* expected, const nlohmann::json& found) {
     std::string shown = found.dump();
     if (shown.size() > 40) {
         // Cut between characters: the line reaches the driver's JSON report, which takes UTF-8 only.
-        std::size_t cut = 37;
-        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
-        shown = shown.substr(0, cut) + "...";
+        shown = std::string(utf8::CutBetweenCharacters(shown, 37)) + "...";
     }
     problems_.push_back(file_ + ": " + pointer + ": expected " + expected + ", found " + shown);
 }
@@ -77,4 +77,16 @@ void JsonMapper::Field(const nlohmann::json& object, const char* key, std::strin
     else
         Note("a string", *v);
     Leave();
+}
+
+void JsonMapper::Field(const nlohmann::json& object, const char* key, std::vector<std::array<int, 2>>& out) {
+    out.clear();
+    Each(object, key, [&](const nlohmann::json& pair) {
+        std::optional<int> x, y;
+        if (pair.is_array() && pair.size() == 2) x = WholeNumber(pair[0]), y = WholeNumber(pair[1]);
+        if (x && y)
+            out.push_back({*x, *y});
+        else
+            Note("a pair [x, y] of whole numbers", pair);
+    });
 }

@@ -6,6 +6,7 @@
 // slip in a content file costs one field, not the file. JSON null counts as absent.
 //
 // Records are filled by overloads `void MapRecord(JsonMapper&, const nlohmann::json&, R&)`.
+#include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,6 +19,9 @@ public:
     void Field(const nlohmann::json& object, const char* key, int& out);
     void Field(const nlohmann::json& object, const char* key, bool& out);
     void Field(const nlohmann::json& object, const char* key, std::string& out);
+    // An array of [x, y] pairs of whole numbers (a polygon's corners); a pair that is not one is
+    // noted and left out.
+    void Field(const nlohmann::json& object, const char* key, std::vector<std::array<int, 2>>& out);
     // Arrays of records; an element that is not an object is noted and left out.
     template <class R> void Field(const nlohmann::json& object, const char* key, std::vector<R>& out);
     template <class R> void Field(const nlohmann::json& object, const char* key, std::vector<std::shared_ptr<R>>& out);
@@ -33,6 +37,8 @@ private:
     const nlohmann::json* Enter(const nlohmann::json& object, const char* key);
     void Leave() { path_.pop_back(); }
     void Note(const char* expected, const nlohmann::json& found);
+    // Visits every element of the array under `key` with its index in the path.
+    template <class Visit> void Each(const nlohmann::json& object, const char* key, Visit visit);
     template <class Add> void Elements(const nlohmann::json& object, const char* key, Add add);
 
     std::string file_;
@@ -40,7 +46,7 @@ private:
     std::vector<std::string> problems_;
 };
 
-template <class Add> void JsonMapper::Elements(const nlohmann::json& object, const char* key, Add add) {
+template <class Visit> void JsonMapper::Each(const nlohmann::json& object, const char* key, Visit visit) {
     const nlohmann::json* v = Enter(object, key);
     if (!v) return;
     if (!v->is_array()) {
@@ -48,12 +54,17 @@ template <class Add> void JsonMapper::Elements(const nlohmann::json& object, con
     } else {
         for (std::size_t i = 0; i < v->size(); ++i) {
             path_.push_back(std::to_string(i));
-            const nlohmann::json& element = (*v)[i];
-            if (ExpectObject(element)) add(element);
+            visit((*v)[i]);
             path_.pop_back();
         }
     }
     Leave();
+}
+
+template <class Add> void JsonMapper::Elements(const nlohmann::json& object, const char* key, Add add) {
+    Each(object, key, [&](const nlohmann::json& element) {
+        if (ExpectObject(element)) add(element);
+    });
 }
 
 template <class R> void JsonMapper::Field(const nlohmann::json& object, const char* key, std::vector<R>& out) {

@@ -1,5 +1,6 @@
 #include "content/level_language.h"
 
+#include <algorithm>
 #include <map>
 
 LevelPath LevelPathFor(const UseStageData& entry, const std::string& table) {
@@ -20,6 +21,13 @@ std::string PictureEnding(const std::string& table) {
 }
 
 namespace {
+
+bool SameArea(const std::vector<AnswerShape>& a, const std::vector<AnswerShape>& b) {
+    auto same = [](const AnswerShape& p, const AnswerShape& q) {
+        return p.shape == q.shape && p.x == q.x && p.y == q.y && p.r == q.r && p.w == q.w && p.h == q.h && p.points == q.points;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
+}
 
 void CompareSections(const StageData& ref, const StageData& tr, const std::string& at, std::vector<LevelProblem>& out) {
     auto add = [&](std::string place, std::string message) { out.push_back({std::move(place), std::move(message)}); };
@@ -42,6 +50,8 @@ void CompareSections(const StageData& ref, const StageData& tr, const std::strin
             add(sp, section + ": answer point " + pair(t.answer_x, t.answer_y) + ", the Chinese file " + pair(r.answer_x, r.answer_y));
         if (t.answer_w != r.answer_w || t.answer_h != r.answer_h)
             add(sp, section + ": answer size " + pair(t.answer_w, t.answer_h) + ", the Chinese file " + pair(r.answer_w, r.answer_h));
+        if (!SameArea(t.answer_area, r.answer_area))
+            add(sp + "/answer_area", section + ": answer area differs from the Chinese file's");
     }
 }
 

@@ -5,9 +5,21 @@
 //
 // Records are shared: the loaded list, the game manager's current records and the screens all
 // hold the same objects, so a record stays valid while anyone still refers to it.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
+
+// One shape of a question's answer area, in picture units (origin at the picture's pivot, y up).
+// "circle": centre (x, y) and radius r; "rect": centre (x, y), width w and height h; "polygon":
+// its corners in order, [x, y] each.
+struct AnswerShape {
+    std::string shape;
+    int x = 0, y = 0;
+    int r = 0;
+    int w = 0, h = 0;
+    std::vector<std::array<int, 2>> points;
+};
 
 struct SectionData {
     int sectionId = 0;
@@ -20,6 +32,9 @@ struct SectionData {
     int answer_w = 0;  // size of the answer picture on the result panel
     int answer_h = 0;
     std::string answer_image;
+    // Optional: the shapes that together cover what answers the question. A marker inside any
+    // of them is right; without them the 50-unit circle about the answer point judges.
+    std::vector<AnswerShape> answer_area;
     bool isHint = false;
     bool isSectionOpen = false;
     bool isPrefect = false;  // solved

@@ -4,6 +4,16 @@
 #include "base/json_file.h"
 #include "base/log.h"
 
+void MapRecord(JsonMapper& m, const nlohmann::json& j, AnswerShape& r) {
+    m.Field(j, "shape", r.shape);
+    m.Field(j, "x", r.x);
+    m.Field(j, "y", r.y);
+    m.Field(j, "r", r.r);
+    m.Field(j, "w", r.w);
+    m.Field(j, "h", r.h);
+    m.Field(j, "points", r.points);
+}
+
 void MapRecord(JsonMapper& m, const nlohmann::json& j, SectionData& r) {
     m.Field(j, "sectionId", r.sectionId);
     m.Field(j, "sectionName", r.sectionName);
@@ -15,6 +25,7 @@ void MapRecord(JsonMapper& m, const nlohmann::json& j, SectionData& r) {
     m.Field(j, "answer_w", r.answer_w);
     m.Field(j, "answer_h", r.answer_h);
     m.Field(j, "answer_image", r.answer_image);
+    m.Field(j, "answer_area", r.answer_area);
     m.Field(j, "isHint", r.isHint);
     m.Field(j, "isSectionOpen", r.isSectionOpen);
     m.Field(j, "isPrefect", r.isPrefect);

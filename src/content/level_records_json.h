@@ -8,6 +8,7 @@
 
 class JsonMapper;
 
+void MapRecord(JsonMapper& m, const nlohmann::json& j, AnswerShape& r);
 void MapRecord(JsonMapper& m, const nlohmann::json& j, SectionData& r);
 void MapRecord(JsonMapper& m, const nlohmann::json& j, StageData& r);
 void MapRecord(JsonMapper& m, const nlohmann::json& j, JsonData& r);

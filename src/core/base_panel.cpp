@@ -1,7 +1,7 @@
 #include "core/base_panel.h"
 
 #include "engine/class_registry.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/game_object.h"
 #include "engine/widgets/canvas_group.h"
 
@@ -30,7 +30,7 @@ void BasePanel::Hide() {
 // Show and Hide by name: controls of the scene open panels that no operation of the game opens
 // (the game screen's log button).
 static const bool registered = engine::Register<BasePanel>("BasePanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("Show", &BasePanel::Show)
                                    .Method("Hide", &BasePanel::Hide)
                                    .Done();

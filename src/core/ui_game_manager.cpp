@@ -10,7 +10,7 @@
 #include "core/screen_views.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/audio_source.h"
 #include "content/config/game_config.h"
 
@@ -164,7 +164,7 @@ void UIGameManager::CloseConfig() { ClosePanel(PanelName::ConfigPanel); }
 void UIGameManager::ChangeLaug() { StartCoroutine(LocalizationManager::GetInstance().Read(engine()), "Read"); }
 
 static const bool registered = engine::Register<UIGameManager>("UIGameManager")
-                                   .Order(engine::order::GameManager)
+                                   .Order(order::GameManager)
                                    .Field("Openlevel", &UIGameManager::Openlevel)
                                    .Field("storeUrl", &UIGameManager::storeUrl)
                                    .Method("Save", &UIGameManager::Save)

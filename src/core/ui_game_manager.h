@@ -49,6 +49,7 @@ public:
     int maxSectionId = 0;
     std::shared_ptr<StageConfigData> stageconfig;  // the level index; empty when it failed to load
     bool openAnswer = false;  // the wrong panel asks for the answer; OpenAnswer consumes it
+    bool nearMiss = false;    // the last wrong verdict was close: the wrong panel says so
     int isShow = 0;           // 1 once the rate-the-game prompt sent the player to the store
     int Openlevel = 0;        // stages of the first case with an id up to this are always open
     std::string storeUrl;     // the game's app-store page

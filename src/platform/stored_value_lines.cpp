@@ -1,6 +1,6 @@
 #include "platform/stored_value_lines.h"
 
-#include "base/utf8_sequence.h"
+#include "base/utf8.h"
 
 namespace platform {
 
@@ -8,7 +8,7 @@ std::string PrintableKey(const std::string& key) {
     std::string out;
     const char* end = key.data() + key.size();
     for (const char* p = key.data(); p < end;) {
-        std::size_t n = engine::Utf8SequenceLength(p, end);
+        std::size_t n = utf8::SequenceLength(p, end);
         if (n == 0 || (n == 1 && static_cast<unsigned char>(*p) < 0x20)) {
             static const char* hex = "0123456789abcdef";
             unsigned char c = static_cast<unsigned char>(*p);

@@ -19,12 +19,4 @@ inline float Clamp(float offset, float halfSize, float zoom) {
     return offset;
 }
 
-// Zooming out pulls an offset past the new limits back to them and centres one still inside.
-inline float Refit(float offset, float halfSize, float zoom) {
-    float limit = Limit(halfSize, zoom);
-    if (offset < -limit) return -limit;
-    if (offset > limit) return limit;
-    return 0;
-}
-
 }  // namespace Varo::pan

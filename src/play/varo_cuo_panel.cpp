@@ -5,7 +5,7 @@
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "play/child_lookup.h"
@@ -16,27 +16,31 @@ namespace Varo {
 void VaroCuoPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::WrongPanel, this);
-    againBtn = &Child<engine::Button>(*this, "AgainBtn");
-    listBtn = &Child<engine::Button>(*this, "ListBtn");
-    answerBtn = &Child<engine::Button>(*this, "AnswerBtn");
+    BindButton(*this, "AgainBtn", &VaroCuoPanel::OnAgainst);
+    BindButton(*this, "ListBtn", &VaroCuoPanel::OnListBtn);
+    BindButton(*this, "AnswerBtn", &VaroCuoPanel::OnAnswerBtn);
     text1 = &Child<engine::Text>(*this, "Text1");
     text2 = &Child<engine::Text>(*this, "Text2");
     text3 = &Child<engine::Text>(*this, "Text3");
     text4 = &Child<engine::Text>(*this, "Text4");
     contentList = {text1, text2, text3, text4};
+    engine::GameObject* fifth = gameObject().Find("Text5");
+    text5 = fifth ? fifth->GetComponent<engine::Text>() : nullptr;
+    nearList = {text1};
+    if (text5) nearList.push_back(text5);
+    missList = {text2, text3, text4};
     ad = &ChildObject(*this, "AdBG");
-    againBtn->AddListener([this] { OnAgainst(); });
-    listBtn->AddListener([this] { OnListBtn(); });
-    answerBtn->AddListener([this] { OnAnswerBtn(); });
     Hide();
 }
 
-// One message, drawn anew on every show.
+// One message of the verdict's kind, drawn anew on every show.
 void VaroCuoPanel::Show() {
     BasePanel::Show();
     if (contentList.empty()) return;
     for (engine::Text* text : contentList) text->gameObject().SetActive(false);
-    contentList[std::size_t(engine().RandomRange(0, 4))]->gameObject().SetActive(true);
+    if (text5) text5->gameObject().SetActive(false);
+    const auto& choices = UIGameManager::Instance().nearMiss ? nearList : missList;
+    choices[std::size_t(engine().RandomRange(0, int(choices.size())))]->gameObject().SetActive(true);
 }
 
 void VaroCuoPanel::OnAgainst() {
@@ -78,7 +82,7 @@ void VaroCuoPanel::OpenAnswer() { ShowAnswer(); }
 void VaroCuoPanel::CloseADS() { ad->SetActive(false); }
 
 static const bool registered = engine::Register<VaroCuoPanel, BasePanel>("VaroCuoPanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("OnAgainst", &VaroCuoPanel::OnAgainst)
                                    .Method("OnListBtn", &VaroCuoPanel::OnListBtn)
                                    .Method("OnAnswerBtn", &VaroCuoPanel::OnAnswerBtn)

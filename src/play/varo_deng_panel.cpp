@@ -8,7 +8,7 @@
 #include "core/player_notices.h"
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -19,11 +19,10 @@ namespace Varo {
 void VaroDengPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::WaitPanel, this);
-    closeBtn = &Child<engine::Button>(*this, "CloseBtn");
+    BindButton(*this, "CloseBtn", &VaroDengPanel::OnCloseBtn);
     ad = &ChildObject(*this, "Ad");
     // A scene of its own (a content folder's) may leave the recap out.
     if (engine::GameObject* place = gameObject().Find("Card/Recap")) recap = place->GetComponent<engine::Text>();
-    closeBtn->AddListener([this] { OnCloseBtn(); });
     Hide();
 }
 
@@ -50,7 +49,7 @@ void VaroDengPanel::OnCloseBtn() {
 void VaroDengPanel::CloseADS() { ad->SetActive(false); }
 
 static const bool registered = engine::Register<VaroDengPanel, BasePanel>("VaroDengPanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("OnCloseBtn", &VaroDengPanel::OnCloseBtn)
                                    .Method("CloseADS", &VaroDengPanel::CloseADS)
                                    .Done();

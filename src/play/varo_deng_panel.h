@@ -5,7 +5,6 @@
 #include "core/base_panel.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -14,7 +13,6 @@ namespace Varo {
 
 class VaroDengPanel : public BasePanel {
 public:
-    engine::Button* closeBtn = nullptr;  // "CloseBtn"
     engine::GameObject* ad = nullptr;    // "Ad"
     engine::Text* recap = nullptr;       // "Card/Recap", where the scene has one
 

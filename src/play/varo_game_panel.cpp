@@ -4,7 +4,7 @@
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "play/child_lookup.h"
 #include "play/varo_you_xi_image.h"
@@ -14,15 +14,11 @@ namespace Varo {
 void VaroGamePanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::GamePanel, this);
-    backBtn = &Child<engine::Button>(*this, "UI/BackBtn");
-    hintBtn = &Child<engine::Button>(*this, "UI/HintBtn");
-    questionBtn = &Child<engine::Button>(*this, "UI/QuestionBtn");
-    configBtn = &Child<engine::Button>(*this, "UI/ConfigBtn");
+    BindButton(*this, "UI/BackBtn", &VaroGamePanel::OnBackBtn);
+    BindButton(*this, "UI/HintBtn", &VaroGamePanel::OnHintBtn);
+    BindButton(*this, "UI/QuestionBtn", &VaroGamePanel::OnQuestionBtn);
+    BindButton(*this, "UI/ConfigBtn", &VaroGamePanel::OnConfigBtn);
     gameImage = &Child<VaroYouXiImage>(*this, "UI/GameImageMask/GameImage");
-    backBtn->AddListener([this] { OnBackBtn(); });
-    hintBtn->AddListener([this] { OnHintBtn(); });
-    questionBtn->AddListener([this] { OnQuestionBtn(); });
-    configBtn->AddListener([this] { OnConfigBtn(); });
     Hide();
 }
 
@@ -48,7 +44,7 @@ void VaroGamePanel::OnConfigBtn() { UIGameManager::Instance().OpenPanel(PanelNam
 void VaroGamePanel::ChangeImage() { gameImage->ChangeImage(); }
 
 static const bool registered = engine::Register<VaroGamePanel, BasePanel>("VaroGamePanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Field("TutorialPanel", &VaroGamePanel::TutorialPanel)
                                    .Method("OnBackBtn", &VaroGamePanel::OnBackBtn)
                                    .Method("OnHintBtn", &VaroGamePanel::OnHintBtn)

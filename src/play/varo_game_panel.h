@@ -5,7 +5,6 @@
 #include "core/screen_views.h"
 
 namespace engine {
-class Button;
 class GameObject;
 }  // namespace engine
 
@@ -15,10 +14,6 @@ class VaroYouXiImage;
 
 class VaroGamePanel : public BasePanel, public GameScreenView {
 public:
-    engine::Button* backBtn = nullptr;      // "UI/BackBtn"
-    engine::Button* hintBtn = nullptr;      // "UI/HintBtn"
-    engine::Button* questionBtn = nullptr;  // "UI/QuestionBtn"
-    engine::Button* configBtn = nullptr;    // "UI/ConfigBtn"
     VaroYouXiImage* gameImage = nullptr;    // "UI/GameImageMask/GameImage"
     engine::GameObject* TutorialPanel = nullptr;  // set in the scene, inactive at first
 

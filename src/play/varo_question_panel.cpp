@@ -5,7 +5,7 @@
 #include "core/numbered_labels.h"
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "play/child_lookup.h"
@@ -18,8 +18,7 @@ void VaroQuestionPanel::Start() {
     UIGameManager::Instance().AddPanel(PanelName::QuestionPanel, this);
     questionText = &Child<engine::Text>(*this, "bg/ShowTextBG/ShowText/Viewport/Content/QuestionText");
     titleText = &Child<engine::Text>(*this, "bg/ShowTextBG/TitleText");
-    closeBtn = &Child<engine::Button>(*this, "bg/ShowTextBG/CloseBtn");
-    closeBtn->AddListener([this] { OnCloseBtn(); });
+    BindButton(*this, "bg/ShowTextBG/CloseBtn", &VaroQuestionPanel::OnCloseBtn);
     Hide();
 }
 
@@ -36,7 +35,7 @@ void VaroQuestionPanel::OnCloseBtn() {
 }
 
 static const bool registered = engine::Register<VaroQuestionPanel, BasePanel>("VaroQuestionPanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("ChangeInfo", &VaroQuestionPanel::ChangeInfo)
                                    .Method("OnCloseBtn", &VaroQuestionPanel::OnCloseBtn)
                                    .Done();

@@ -5,7 +5,6 @@
 #include "core/screen_views.h"
 
 namespace engine {
-class Button;
 class Text;
 }  // namespace engine
 
@@ -15,7 +14,6 @@ class VaroQuestionPanel : public BasePanel, public QuestionView {
 public:
     engine::Text* questionText = nullptr;  // "bg/ShowTextBG/ShowText/Viewport/Content/QuestionText"
     engine::Text* titleText = nullptr;     // "bg/ShowTextBG/TitleText"
-    engine::Button* closeBtn = nullptr;    // "bg/ShowTextBG/CloseBtn"
 
     void Start() override;
     void ChangeInfo() override;

@@ -9,7 +9,7 @@
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -28,14 +28,11 @@ constexpr int kSectionsPerStage = 4;
 void VaroReSultPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::SolvePanel, this);
-    listBtn = &Child<engine::Button>(*this, "ListBtn");
-    shareBtn = &Child<engine::Button>(*this, "ShareBtn");
-    nextBtn = &Child<engine::Button>(*this, "NextBtn");
+    BindButton(*this, "ListBtn", &VaroReSultPanel::OnListBtn);
+    BindButton(*this, "ShareBtn", &VaroReSultPanel::OnShareBtn);
+    BindButton(*this, "NextBtn", &VaroReSultPanel::OnNextBtn);
     rightTxt = &Child<engine::Text>(*this, "ShowText/Viewport/Content/Text");
     rightImage = &Child<engine::Image>(*this, "RightImage");
-    listBtn->AddListener([this] { OnListBtn(); });
-    shareBtn->AddListener([this] { OnShareBtn(); });
-    nextBtn->AddListener([this] { OnNextBtn(); });
     Hide();
 }
 
@@ -108,7 +105,7 @@ void VaroReSultPanel::OnNextBtn() {
 }
 
 static const bool registered = engine::Register<VaroReSultPanel, BasePanel>("VaroReSultPanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("ChangeRightImageAndText", &VaroReSultPanel::ChangeRightImageAndText)
                                    .Method("OnListBtn", &VaroReSultPanel::OnListBtn)
                                    .Method("OnShareBtn", &VaroReSultPanel::OnShareBtn)

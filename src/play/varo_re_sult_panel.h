@@ -6,7 +6,6 @@
 #include "core/screen_views.h"
 
 namespace engine {
-class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -15,9 +14,6 @@ namespace Varo {
 
 class VaroReSultPanel : public BasePanel, public SolveView {
 public:
-    engine::Button* listBtn = nullptr;     // "ListBtn"
-    engine::Button* shareBtn = nullptr;    // "ShareBtn"
-    engine::Button* nextBtn = nullptr;     // "NextBtn"
     engine::Text* rightTxt = nullptr;      // "ShowText/Viewport/Content/Text"
     engine::Image* rightImage = nullptr;   // "RightImage"
 

@@ -2,7 +2,7 @@
 
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "play/child_lookup.h"
@@ -13,15 +13,14 @@ void VaroTipPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::HintPanel, this);
     hintText = &Child<engine::Text>(*this, "bg/HintBg/ShowTextBG/HintText");
-    closeBtn = &Child<engine::Button>(*this, "bg/HintBg/ShowTextBG/CloseBtn");
-    closeBtn->AddListener([this] { OnCloseBtn(); });
+    BindButton(*this, "bg/HintBg/ShowTextBG/CloseBtn", &VaroTipPanel::OnCloseBtn);
     Hide();
 }
 
 void VaroTipPanel::ChanegeHintInfo() { hintText->SetText(UIGameManager::Instance().currentSection->hint); }
 
 static const bool registered = engine::Register<VaroTipPanel, BasePanel>("VaroTipPanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("ChanegeHintInfo", &VaroTipPanel::ChanegeHintInfo)
                                    .Method("OnCloseBtn", &VaroTipPanel::OnCloseBtn)
                                    .Done();

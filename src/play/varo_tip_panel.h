@@ -4,7 +4,6 @@
 #include "core/screen_views.h"
 
 namespace engine {
-class Button;
 class Text;
 }  // namespace engine
 
@@ -13,7 +12,6 @@ namespace Varo {
 class VaroTipPanel : public BasePanel, public HintView {
 public:
     engine::Text* hintText = nullptr;    // "bg/HintBg/ShowTextBG/HintText"
-    engine::Button* closeBtn = nullptr;  // "bg/HintBg/ShowTextBG/CloseBtn"
 
     void Start() override;
     void ChanegeHintInfo() override;

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "content/answer_judge.h"
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -62,6 +63,18 @@ void VaroYouXiImage::SetZoom(Vec2 z) {
 void VaroYouXiImage::SetOffset(Vec2 o) {
     Vec3 p = transform().localPosition();
     transform().SetLocalPosition({o.x, o.y, p.z});
+}
+
+void VaroYouXiImage::FullView() {
+    SetZoom({1, 1});
+    SetOffset({0, 0});
+}
+
+Vec2 VaroYouXiImage::WindowPoint(Vec2 screen) const {
+    Vec3 w = engine().ScreenToWorldPoint({screen.x, screen.y, 0});
+    const engine::Transform* window = transform().parent();
+    Vec3 p = window ? window->InverseTransformPoint({w.x, w.y, 0}) : w;
+    return {p.x, p.y};
 }
 
 // Divides by the zoom rather than inverting the picture's matrix, so a spot tapped at a whole
@@ -129,6 +142,15 @@ void VaroYouXiImage::PlaceAnswerButton(Vec2 spot) {
 
 // ---- gestures -----------------------------------------------------------------------------
 
+void VaroYouXiImage::Update() {
+    // The view a wrong verdict kept belongs to its question: another one starts at the full view.
+    if (viewKept_ && keptFor_.lock() != UIGameManager::Instance().currentSection) {
+        FullView();
+        viewKept_ = false;
+    }
+    OnTouch();
+}
+
 void VaroYouXiImage::OnTouch() {
     auto& input = engine().input();
     if (input.touchCount() == 0) return;
@@ -162,18 +184,19 @@ void VaroYouXiImage::Pinch() {
     const engine::Touch &a = input.GetTouch(0), &b = input.GetTouch(1);
     if (a.phase != TouchPhase::Moved || b.phase != TouchPhase::Moved) return;
     DoubleTouchCurrDis = (a.position - b.position).Length();
-    if (DoubleTouchLastDis != 0) {
-        float delta = (DoubleTouchCurrDis - DoubleTouchLastDis) / 100;
-        Vec2 z = zoom2();
-        auto step = [delta](float f) { return std::fmin(pan::kMaxZoom, std::fmax(pan::kMinZoom, f + delta)); };
-        z = {step(z.x), step(z.y)};
-        SetZoom(z);
-        if (delta < 0) {  // zooming out refits; zooming in never moves the picture
-            Vec2 o = offset();
-            SetOffset({pan::Refit(o.x, pan::kHalfWidth, z.x), pan::Refit(o.y, pan::kHalfHeight, z.y)});
-        }
+    const Vec2 middle = (a.position + b.position) * 0.5f;
+    if (DoubleTouchLastDis != 0 && DoubleTouchCurrDis > 0) {
+        // Twice as far apart, twice the zoom: the same gesture on every screen and pixel ratio.
+        const Vec2 z = zoom2(), o = offset();
+        const float zoom = std::fmin(pan::kMaxZoom, std::fmax(pan::kMinZoom, z.x * DoubleTouchCurrDis / DoubleTouchLastDis));
+        // The picture point under the fingers stays under them as they move and spread.
+        const Vec2 before = WindowPoint(lastPinchMiddle_), now = WindowPoint(middle);
+        const Vec2 held{(before.x - o.x) / z.x, (before.y - o.y) / z.y};
+        SetZoom({zoom, zoom});
+        SetOffset({pan::Clamp(now.x - zoom * held.x, pan::kHalfWidth, zoom), pan::Clamp(now.y - zoom * held.y, pan::kHalfHeight, zoom)});
     }
     DoubleTouchLastDis = DoubleTouchCurrDis;
+    lastPinchMiddle_ = middle;
 }
 
 // ---- the verdict --------------------------------------------------------------------------
@@ -191,23 +214,30 @@ engine::Routine VaroYouXiImage::ShowResult() {
     redPointTrans->gameObject().SetActive(false);
     resultEffect->SetActive(false);
     UIGameManager& manager = UIGameManager::Instance();
-    SetZoom({1, 1});
-    SetOffset({0, 0});
     // The section current at the moment of the decision; none when no level file loaded.
-    const SectionData* section = manager.currentSection.get();
+    const std::shared_ptr<SectionData> section = manager.currentSection;
     if (!section) {
+        FullView();
         isClick = false;
         throw std::runtime_error("there is no question to judge the answer against");
     }
-    Vec2 answer{float(section->answer_x), float(section->answer_y)};
     Vec3 spot = redPointTrans->localPosition();
-    double d = std::hypot(double(answer.x) - double(spot.x), double(answer.y) - double(spot.y));
-    manager.OpenPanel(d < kAnswerTolerance ? PanelName::RigthtPanel : PanelName::NotPanel);
+    const answer::Verdict verdict = answer::Judge(*section, spot.x, spot.y);
+    if (verdict == answer::Verdict::Right) {
+        FullView();
+        viewKept_ = false;
+    } else {
+        // Another try at the same question finds the picture where the player was looking.
+        manager.nearMiss = verdict == answer::Verdict::NearMiss;
+        keptFor_ = section;
+        viewKept_ = true;
+    }
+    manager.OpenPanel(verdict == answer::Verdict::Right ? PanelName::RigthtPanel : PanelName::NotPanel);
     isClick = false;
 }
 
 static const bool registered = engine::Register<VaroYouXiImage>("VaroYouXiImage")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Field("answerBtn", &VaroYouXiImage::answerBtn)
                                    .Method("CloseRedPoint", &VaroYouXiImage::CloseRedPoint)
                                    .Method("ChangeImage", &VaroYouXiImage::ChangeImage)

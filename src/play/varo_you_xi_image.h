@@ -2,15 +2,23 @@
 // The clue image: the current stage's illustration on the game screen and the place where the
 // player answers. Two fingers zoom it (1.0 to 2.5), one finger drags it while zoomed in, a tap
 // marks a spot with the red point and shows the answer button beside it. The answer button
-// plays a one-second effect at the spot, returns the picture to its full view and judges the
-// spot against the current question's answer point.
+// plays a one-second effect at the spot and judges it against the current question (its answer
+// area, or the 50-unit circle about its answer point). A right answer returns the picture to its
+// full view; after a wrong one the player comes back to the picture as they left it, until the
+// question changes.
+//
+// A pinch scales by the ratio of the fingers' distances about the point between them: the
+// picture point under the fingers' midpoint stays under it, within the zoom range and the pan
+// limits. The made-up pinch of the mouse (wheel, ctrl+drag) thereby zooms about the cursor.
 //
 // Frames: the picture's local position in its window ("UI/GameImageMask") is the offset, its
 // local scale the zoom. Picture coordinates are units of the unzoomed picture from its pivot,
 // y up: (P − offset) ÷ zoom for a point P of the window. The red point, the effect and the
 // answer button are children of the picture, so they move and scale with it.
+#include <memory>
 #include <optional>
 
+#include "content/answer_judge.h"
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/pointer_events.h"
@@ -25,7 +33,7 @@ namespace Varo {
 
 class VaroYouXiImage : public engine::Component, public engine::IPointerClickHandler {
 public:
-    static constexpr float kAnswerTolerance = 50;  // picture units: closer is right
+    static constexpr float kAnswerTolerance = float(answer::kTolerance);  // closer is right, without an area
     static constexpr float kButtonStep = 75;       // the answer button's distance from the spot, per axis
 
     engine::Transform* redPointTrans = nullptr;  // child "RedPoint"
@@ -38,7 +46,7 @@ public:
     engine::Vec3 tempLastPosition;               // in the previous drag frame; zero: none
 
     void Start() override;
-    void Update() override { OnTouch(); }
+    void Update() override;
     void OnPointerClick(const engine::PointerEventData& eventData) override;
 
     void CloseRedPoint();
@@ -63,7 +71,13 @@ private:
     void PlaceAnswerButton(engine::Vec2 spot);
     void SetZoom(engine::Vec2 zoom);
     void SetOffset(engine::Vec2 offset);
+    void FullView();
     engine::Vec2 zoom2() const;
+    engine::Vec2 WindowPoint(engine::Vec2 screen) const;  // a screen point in the window's frame
+
+    engine::Vec2 lastPinchMiddle_;               // screen point between the fingers, last pinch frame
+    bool viewKept_ = false;                      // a wrong verdict left the view as it was
+    std::weak_ptr<const SectionData> keptFor_;   // for this question
 };
 
 }  // namespace Varo

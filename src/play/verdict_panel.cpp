@@ -2,7 +2,7 @@
 
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "play/child_lookup.h"
 #include "play/play_services.h"
@@ -12,9 +12,8 @@ namespace Varo {
 void VerdictPanel::StartAs(PanelName self, const char* adPath) {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(self, this);
-    closeBtn = &Child<engine::Button>(*this, "CloseBtn");
+    BindButton(*this, "CloseBtn", &VerdictPanel::OnCloseBtn);
     ad = &ChildObject(*this, adPath);
-    closeBtn->AddListener([this] { OnCloseBtn(); });
     Hide();
 }
 
@@ -37,7 +36,7 @@ void VerdictPanel::OnCloseBtn() {
 void VerdictPanel::CloseADS() { ad->SetActive(false); }
 
 static const bool registered = engine::Register<VerdictPanel, BasePanel>("VerdictPanel")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("OnCloseBtn", &VerdictPanel::OnCloseBtn)
                                    .Method("CloseADS", &VerdictPanel::CloseADS)
                                    .Done();

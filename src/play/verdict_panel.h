@@ -5,7 +5,6 @@
 #include "core/panel_name.h"
 
 namespace engine {
-class Button;
 class GameObject;
 }  // namespace engine
 
@@ -13,7 +12,6 @@ namespace Varo {
 
 class VerdictPanel : public BasePanel {
 public:
-    engine::Button* closeBtn = nullptr;  // "CloseBtn"
     engine::GameObject* ad = nullptr;    // the ad frame
 
     void OnCloseBtn();  // rectangle ad away, banner back, the next panel opens, this one hides

@@ -6,7 +6,7 @@
 
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/game_object.h"
 #include "engine/scene_loader.h"
 #include "engine/widgets/canvas.h"
@@ -158,7 +158,7 @@ void StandinScreen::OnDestroy() {
 }
 
 static const bool registered = engine::Register<StandinScreen>("StandinScreen")
-                                   .Order(engine::order::Overlay)
+                                   .Order(order::Overlay)
                                    .Method("CloseInterstitial", &StandinScreen::CloseInterstitial)
                                    .Method("CloseRewardVideo", &StandinScreen::CloseRewardVideo)
                                    .Method("ConfirmAnswer", &StandinScreen::ConfirmAnswer)

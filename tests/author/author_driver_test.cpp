@@ -64,6 +64,55 @@ TEST(AuthorDriver, SetMoveAndSaveChangeOnlyThoseNumbers) {
     EXPECT_FALSE(std::filesystem::exists(folder.root() / "Resources/Json/Level/CaseA_ja.json")) << "no copy of its own: none made";
 }
 
+// The current section's answer area: shapes added at its point, moved, sized, their corners
+// moved, added and removed, each step undone alone; the save adds the area to the level file and
+// its English copy and changes no other byte; the preview then judges by the area.
+TEST(AuthorDriver, AnswerAreasAreDrawnEditedSavedAndJudged) {
+    AuthorFolder folder;
+    AuthorRun run(folder.root());
+    auto area = [&](const std::string& lines) { return LastLine(run.Script(lines + "\nauthor-state"))["points"][0]["area"]; };
+    using nlohmann::json;
+    EXPECT_EQ(area("key r"), json::parse(R"([{"shape": "rect", "x": -200, "y": 200, "w": 80, "h": 60}])"));
+    EXPECT_EQ(area("drag " + At(-190, 190, 1) + " " + At(-150, 170, 1) + " 8"),
+              json::parse(R"([{"shape": "rect", "x": -160, "y": 180, "w": 80, "h": 60}])")) << "a drag inside moves it";
+    EXPECT_EQ(area("drag " + At(-120, 210, 1) + " " + At(-100, 230, 1) + " 8"),
+              json::parse(R"([{"shape": "rect", "x": -160, "y": 180, "w": 120, "h": 100}])")) << "its corner sizes it";
+    json square = json::parse(R"({"shape": "polygon", "points": [[-240, 160], [-160, 160], [-160, 240], [-240, 240]]})");
+    EXPECT_EQ(area("key p")[1], square);
+    json moved = area("drag " + At(-240, 240, 1) + " " + At(-260, 280, 1) + " 8")[1];
+    EXPECT_EQ(moved["points"][3], json::parse("[-260, 280]")) << "a corner follows the finger";
+    EXPECT_EQ(area("key v")[1]["points"][4], json::parse("[-250, 220]")) << "a corner halfway to the next";
+    EXPECT_EQ(area("key v")[1]["points"][5], json::parse("[-245, 190]")) << "and one after that";
+    EXPECT_EQ(area("key x")[1]["points"].size(), 5u);
+    EXPECT_EQ(area("key u")[1]["points"].size(), 6u) << "undone: the corner is back";
+    EXPECT_EQ(area("key u\nkey u")[1], moved) << "two corners added, two undone";
+    EXPECT_EQ(area("key delete").size(), 1u) << "the shape last touched is gone";
+    auto saved = LastLine(run.Script("key s\nauthor-state"));
+    EXPECT_EQ(saved["message"], "saved 2 files");
+
+    const std::string written = R"([{"shape": "rect", "x": -160, "y": 180, "w": 120, "h": 100}])";
+    std::string level = author_test::LevelText(AuthorFolder::kPoints);
+    level.replace(level.find("\"Answer1_1_1.png\"}"), 18, "\"Answer1_1_1.png\", \"answer_area\": " + written + "}");
+    EXPECT_EQ(folder.Read("Resources/Json/Level/CaseA.json"), level);
+    std::string english = author_test::EnglishCopyText(AuthorFolder::kPoints);
+    english.replace(english.find("\"answer_h\": 300\n"), 15, "\"answer_h\": 300, \"answer_area\": " + written);
+    EXPECT_EQ(folder.Read("Resources/Json/Level/CaseA_en.json"), english);
+
+    // A second save replaces the area where it stands.
+    run.Script("drag " + At(-150, 170, 1) + " " + At(-140, 170, 1) + " 8\nkey s");
+    level.replace(level.find(written), written.size(), R"([{"shape": "rect", "x": -150, "y": 180, "w": 120, "h": 100}])");
+    EXPECT_EQ(folder.Read("Resources/Json/Level/CaseA.json"), level);
+
+    run.Script("key tab");
+    auto play = [&](float x, float y) {
+        return LastLine(run.Script("tap-object QuestionPanel:bg/ShowTextBG/CloseBtn\ntap-picture " + std::to_string(x) + " " +
+                                   std::to_string(y) + "\ntap-object GamePanel:UI/GameImageMask/GameImage/AnswerBtn\nwait 1\nstate"));
+    };
+    EXPECT_TRUE(play(-100, 140)["panels"]["RigthtPanel"]) << "inside the rectangle, 108 units from the point";
+    run.Script("key tab\nkey tab");
+    EXPECT_TRUE(play(-200, 245)["panels"]["NotPanel"]) << "45 units from the point, outside the area";
+}
+
 TEST(AuthorDriver, UndoTakesBackTheLastChangeAndAPointBackHomeIsNothingToSave) {
     AuthorFolder folder;
     AuthorRun run(folder.root());

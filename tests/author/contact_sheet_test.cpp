@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/author/contact_sheets.h"
+#include "app/loop/command_line.h"
 #include "author/author_fixture.h"
 #include "platform/sdl/sdl_image_codec.h"
 
@@ -59,6 +63,43 @@ TEST(ContactSheet, EveryStageShowsItsCirclesWhereTheJudgeLooks) {
             }
         }
     }
+}
+
+// The demo's questions carry answer areas: the sheets draw their outlines, edge by edge.
+TEST(ContactSheet, TheDemosAnswerAreasAreOutlinedOnItsSheets) {
+    AuthorFolder folder;  // its own cases laid over the demo: an empty folder shows the demo's
+    const std::filesystem::path empty = folder.root() / "empty";
+    std::filesystem::create_directories(empty);
+    app::CommandLine c;
+    c.authorDir = empty;
+    c.sheets = folder.root() / "sheets";
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(app::WriteContactSheets(c), 0);
+    testing::internal::GetCapturedStdout();
+    auto level = nlohmann::json::parse(std::ifstream(app::ShippedData() / "Resources/Json/Level/Case1.json"));
+    platform::SdlImageCodec codec;
+    int edges = 0;
+    for (std::size_t st = 0; st < level["stage"].size(); ++st) {
+        auto sheet = codec.Decode((c.sheets / "case1" / ("stage" + std::to_string(st + 1) + ".png")).string());
+        ASSERT_TRUE(sheet);
+        for (auto& section : level["stage"][st]["section"])
+            for (auto& shape : section["answer_area"]) {
+                ASSERT_EQ(shape["shape"], "polygon");
+                auto& p = shape["points"];
+                for (std::size_t i = 0; i < p.size(); ++i) {
+                    const auto &a = p[i], &b = p[(i + 1) % p.size()];
+                    const int x = 300 + (a[0].get<int>() + b[0].get<int>()) / 2, y = 400 - (a[1].get<int>() + b[1].get<int>()) / 2;
+                    if (x < 2 || y < 2 || x >= 598 || y >= 798) continue;  // an edge along the picture's border
+                    SCOPED_TRACE("stage " + std::to_string(st + 1) + " section " + section["sectionId"].dump() + " edge " + std::to_string(i));
+                    bool hit = false;
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy) hit |= IsRing(PixelAt(*sheet, x + dx, y + dy));
+                    EXPECT_TRUE(hit) << "no outline at " << x << ", " << y;
+                    ++edges;
+                }
+            }
+    }
+    EXPECT_GT(edges, 40);
 }
 
 TEST(ContactSheet, AFolderWithoutCasesIsRefused) {

@@ -99,6 +99,44 @@ TEST_F(ContentCheck, EveryKindOfProblemIsNamedWithItsPlace) {
     for (const std::string& e : expected) EXPECT_TRUE(Has(p, e)) << e << "\nin:\n" << ::testing::PrintToString(p);
 }
 
+// A section of the answer point (0, 0) with an answer area.
+std::string AreaSection(int id, const std::string& area) {
+    std::string sec = Section(id);
+    return sec.substr(0, sec.size() - 1) + R"(, "answer_area": )" + area + "}";
+}
+
+TEST_F(ContentCheck, EachBadAnswerAreaIsNamed) {
+    folder.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 1, "stage": [{"stageId": 1, "CnStagePath": "Json/L1", "EnStagePath": "Json/L1_En", "sectionNum": 2}]})");
+    const std::string good = R"([{"shape": "circle", "x": 0, "y": 0, "r": 40}])";
+    const std::string first = AreaSection(1, R"([{"shape": "circle", "x": 280, "y": 0, "r": 40}, {"shape": "rect", "x": 0, "y": 0, "w": 0, "h": 30}])") +
+                              "," + AreaSection(2, R"([{"shape": "polygon", "points": [[0, 0], [10, 10], [20, 20]]}, {"shape": "star", "x": 0, "y": 0}])") +
+                              "," + AreaSection(3, R"([{"shape": "rect", "x": 100, "y": 100, "w": 60, "h": 60}])") + "," +
+                              AreaSection(4, R"([{"shape": "rect", "x": 0, "y": 0, "w": 600, "h": 700}])");
+    const std::string second = AreaSection(1, R"([{"shape": "polygon", "points": [[-10, -10], [10, -10], [0, 500]]}])") + "," + AreaSection(2, good) + "," +
+                               AreaSection(3, R"([{"shape": "polygon", "points": [[-10, -10], [10, -10]]}])") + "," + AreaSection(4, good);
+    const std::string level = R"({"stage": [{"stageId": 1, "stageName": "S", "illust": "S1.png", "section": [)" + first + R"(]},
+        {"stageId": 2, "stageName": "S", "illust": "S1.png", "section": [)" + second + "]}]}";
+    folder.Write("Resources/Json/L1.json", level);
+    std::string english = level;
+    english.replace(english.rfind(good), good.size(), R"([{"shape": "circle", "x": 0, "y": 0, "r": 45}])");  // section 4 of stage 2
+    folder.Write("Resources/Json/L1_En.json", english);
+    auto p = Problems();
+    const std::string expected[] = {
+        "Json/L1: /stage/0/section/0: answer_area/0: the circle about (280, 0) reaches off the picture",
+        "Json/L1: /stage/0/section/0: answer_area/1: a rectangle of 0 x 30 has no inside",
+        "Json/L1: /stage/0/section/1: answer_area/0: the polygon's corners lie on one line: it has no inside",
+        "Json/L1: /stage/0/section/1: answer_area/1: shape \"star\" is none of circle, rect, polygon",
+        "Json/L1: /stage/0/section/1: answer point (0, 0) lies outside every shape of its answer area",
+        "Json/L1: /stage/0/section/2: answer point (0, 0) lies outside every shape of its answer area",
+        "Json/L1: /stage/0/section/3: the answer area covers 88% of the picture: any tap would be right",
+        "Json/L1: /stage/1/section/0: answer_area/0: the polygon's corner (0, 500) is off the picture",
+        "Json/L1: /stage/1/section/2: answer_area/0: a polygon of 2 corners has no inside",
+        "Json/L1_En: /stage/1/section/3/answer_area: stage 2 section 4: answer area differs from the Chinese file's",
+    };
+    for (const std::string& e : expected) EXPECT_TRUE(Has(p, e)) << e << "\nin:\n" << ::testing::PrintToString(p);
+    EXPECT_FALSE(Has(p, "/stage/1/section/1:")) << "a sound area is no problem:\n" << ::testing::PrintToString(p);
+}
+
 TEST_F(ContentCheck, AKeyOfOneTableMissingInAnotherAndAKeyNothingReads) {
     folder.Write("Resources/English.txt", Table("Start", "hint_close=Got it\nleftover=Old\n"));
     folder.Write("StreamingAssets/English", Table("Start", "hint_close=Got it\nleftover=Old\n"));

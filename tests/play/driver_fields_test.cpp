@@ -28,8 +28,9 @@ TEST_F(PictureDriverField, ReportsTheFullViewAtFirstAndFollowsThePlay) {
     json state = Run("state\n");
     EXPECT_EQ(state["picture"], (json{{"zoom", 1.0}, {"offset", {0.0, 0.0}}, {"redPoint", nullptr}, {"answerButton", false}}));
     PlayToPicture();
-    state = Run("pinch 320 300 200 300 2\ntap-picture -20 35\nstate\n");
-    EXPECT_EQ(state["picture"], (json{{"zoom", 1.5}, {"offset", {0.0, 0.0}}, {"redPoint", {-20.0, 35.0}}, {"answerButton", true}}));
+    // About the window's centre: the first moved frame (250 apart) records, the second scales.
+    state = Run("pinch 320 568 200 300 2\ntap-picture -20 35\nstate\n");
+    EXPECT_EQ(state["picture"], (json{{"zoom", 1.2}, {"offset", {0.0, 0.0}}, {"redPoint", {-20.0, 35.0}}, {"answerButton", true}}));
 }
 
 TEST_F(PictureDriverField, ComesAfterThePanelsInTheState) {

@@ -20,7 +20,7 @@ const SectionAnswer& AnswerOf(int section) {
     return answers[section - 1];
 }
 
-static json CaseJson(int caseId, int stages) {
+static json CaseJson(int caseId, int stages, const std::map<int, json>& areas) {
     json stageList = json::array();
     for (int st = 1; st <= stages; ++st) {
         std::string stage = "C" + std::to_string(caseId) + "S" + std::to_string(st);
@@ -38,14 +38,15 @@ static json CaseJson(int caseId, int stages) {
                                 {"answer_w", a.w},
                                 {"answer_h", a.h},
                                 {"answer_image", name + ".png"}});
+            if (auto area = areas.find(q); area != areas.end()) sections.back()["answer_area"] = area->second;
         }
         stageList.push_back({{"stageId", st}, {"stageName", stage}, {"illust", stage + ".png"}, {"section", sections}});
     }
     return {{"stage", stageList}};
 }
 
-void WriteCases(testing_support::ContentFolder& folder, const std::vector<int>& stagesPerCase) {
-    testing_support::WriteLevelIndex(folder, stagesPerCase, CaseJson);
+void WriteCases(testing_support::ContentFolder& folder, const std::vector<int>& stagesPerCase, const std::map<int, json>& areas) {
+    testing_support::WriteLevelIndex(folder, stagesPerCase, [&](int caseId, int stages) { return CaseJson(caseId, stages, areas); });
     for (std::size_t i = 0; i < stagesPerCase.size(); ++i)
         for (int st = 1; st <= stagesPerCase[i]; ++st) {
             std::string stage = "C" + std::to_string(i + 1) + "S" + std::to_string(st);
@@ -116,7 +117,7 @@ app::Session& PlayTest::Launch(std::function<void(platform::SettingsStore&)> sav
 }
 
 void PlayTest::WriteContent() {
-    WriteCases(folder, cases);
+    WriteCases(folder, cases, answerAreas);
     contentWritten = true;
 }
 
@@ -162,7 +163,8 @@ void PlayTest::Judge(float x, float y) {
 
 // On the picture, clear of the centre where the tests mark their spots.
 void PlayTest::PinchBy(float change) {
-    const float cx = 320, cy = 300, d = 400;
+    const engine::Vec2 centre = s->ScreenCentre(Object("GamePanel:UI/GameImageMask"));  // y down
+    const float cx = centre.x, cy = centre.y, d = 100;
     s->Down(0, cx - d / 2, cy);
     s->Down(1, cx + d / 2, cy);
     s->Frames(1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -32,7 +33,9 @@ const SectionAnswer& AnswerOf(int section);
 // A level index of one case per element, of that many stages of four sections. Stage names
 // read "C<case>S<stage>", sections "C<case>S<stage>Q<section>"; every stage has its
 // illustration and every section its answer picture.
-void WriteCases(testing_support::ContentFolder& folder, const std::vector<int>& stagesPerCase);
+// `areas`: the answer area of section q (1 to 4) of every stage, where one is given.
+void WriteCases(testing_support::ContentFolder& folder, const std::vector<int>& stagesPerCase,
+                const std::map<int, nlohmann::json>& areas = {});
 
 struct Position {
     int json = 1, stage = 1, section = 1;
@@ -68,8 +71,9 @@ protected:
     // A spot marked, answered and judged: the verdict panel is open.
     void Judge(float x, float y);
 
-    // Two fingers on the picture, 400 pixels apart, the distance between them changed by
-    // `change` pixels in one step after the frame that records it, then lifted.
+    // Two fingers 100 pixels apart about the centre of the picture's window, the distance
+    // between them changed by `change` pixels in one step after the frame that records it, then
+    // lifted: from the full view the zoom becomes 1 + change / 100.
     void PinchBy(float change);
     // One finger dragged by (dx, dy) layout units, y up, after the frame that records it.
     void DragBy(float dx, float dy);
@@ -89,6 +93,7 @@ protected:
     app::SessionOptions options;
     SceneOptions scene;
     std::vector<int> cases{2, 2};
+    std::map<int, nlohmann::json> answerAreas;  // of section q of every stage
     bool contentWritten = false;
     nlohmann::json analytics = nlohmann::json::array();  // since the launch
     std::unique_ptr<AdCallObserver> adCalls;  // before the session: it outlives its use

@@ -79,8 +79,9 @@ json AdFrame(const std::string& name) { return Object(name, At(0, 150, 400, 300)
 json WrongPanel() {
     json children = {Button("AgainBtn", -200, -300), Button("ListBtn", 0, -300), Button("AnswerBtn", 200, -300),
                      Button("VideoBtn", 0, -420, "/Canvas/WrongPanel", "OnShowAdsBtn"), AdFrame("AdBG")};
-    const char* messages[] = {"Not quite.", "Look again.", "So close.", "Try once more."};
-    for (int i = 0; i < 4; ++i) children.push_back(Label("Text" + std::to_string(i + 1), messages[i], At(0, -150, 400, 60)));
+    // Text1 and Text5 tell a near miss, Text2 to Text4 a plain miss.
+    const char* messages[] = {"So close.", "Look again.", "Not here.", "Try once more.", "Nearly there."};
+    for (int i = 0; i < 5; ++i) children.push_back(Label("Text" + std::to_string(i + 1), messages[i], At(0, -150, 400, 60)));
     return Panel("WrongPanel", {{"type", "VaroCuoPanel"}}, children);
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/game_object.h"
 
 namespace play_test {
@@ -52,7 +52,7 @@ static const bool registered = [] {
     engine::Register<StartStandIn>("PlayStartStandIn").Method("Play", &StartStandIn::Play).Done();
     engine::Register<StageIntroStandIn, BasePanel>("PlayStageIntroStandIn").Method("Close", &StageIntroStandIn::Close).Done();
     engine::Register<StageSelectStandIn, BasePanel>("PlayStageSelectStandIn")
-        .Order(engine::order::StageSelect)
+        .Order(order::StageSelect)
         .Method("Close", &StageSelectStandIn::Close)
         .Done();
     engine::Register<PlainStandIn, BasePanel>("PlayPlainStandIn").Field("panel", &PlainStandIn::panel).Done();

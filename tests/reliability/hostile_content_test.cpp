@@ -5,6 +5,7 @@
 // must name the problem and end with status 1, and through play, where the driver's errors must
 // name it and the game must play on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -130,6 +131,37 @@ const Hostile kCases[] = {
      "level file \"Json/Level/Case2\" is empty; skipped, so every later case moves up one place"},
     {"broken level file", [](auto& f, auto&) { f.Write("Resources/Json/Level/Case2.json", "{\"stage\": [{"); },
      "Json/Level/Case2: the level file is broken; the game skips it", "level file \"Json/Level/Case2\" is broken; skipped"},
+
+    // What validate used to call clean.
+    {"an English text of 1 MB", [](auto& f, auto&) {
+         json j = ShippedJson("Resources/Json/Level/Case1_En.json");
+         j["stage"][0]["section"][0]["question"] = std::string(1000000, 'a');
+         f.Write("Resources/Json/Level/Case1_En.json", j.dump());
+     }, "Json/Level/Case1_En: /stage/0/section/0/question: 1000000 characters, more than any screen shows", ""},
+    {"sound of 40 GB", [](auto& f, auto&) { Sparse(f, "Resources/Sound/music.ogg", k40GB); },
+     "Resources/Sound/music.ogg: 42949672960 bytes, past the 33554432 bytes a sound may have", ""},
+    {"sound of random bytes", [](auto& f, auto&) { f.Write("Resources/Sound/click.ogg", RandomBytes(5000)); },
+     "Resources/Sound/click.ogg: not a sound: no Ogg, WAV or MP3 header", ""},
+    {"web settings that are a number", [](auto& f, auto&) { json j = ShippedJson("config/game.json"); j["web"] = 5; f.Write("config/game.json", j.dump()); },
+     "config/game.json: /web: should be a section {...}, found 5", ""},
+    {"a javascript: address", [](auto& f, auto&) {
+         json j = ShippedJson("config/game.json");
+         j["web"]["userAgreement"] = "javascript:alert(1)";
+         f.Write("config/game.json", j.dump());
+     }, "config/game.json: /web/userAgreement: not a web address (http:// or https://): \"javascript:alert(1)\"", ""},
+    {"a link loop", [](auto& f, auto&) {
+         fs::create_directories((f.root() / kIllust).parent_path());
+         fs::create_symlink(f.root() / kIllust, f.root() / kIllust);
+     }, "Resources/Texture/Image/illust/Stage1_1.png: a link that leads nowhere", ""},
+    {"a FIFO picture", [](auto& f, auto&) {
+         fs::create_directories((f.root() / kIllust).parent_path());
+         ::mkfifo((f.root() / kIllust).c_str(), 0644);
+     }, "Resources/Texture/Image/illust/Stage1_1.png: not a plain file (a FIFO", ""},
+    {"duplicate keys in a level file", [](auto& f, auto&) {
+         std::string text = Shipped("Resources/Json/Level/Case1.json");
+         text.replace(text.find("\"answer_x\":"), 11, "\"answer_x\": 0, \"answer_x\":");
+         f.Write("Resources/Json/Level/Case1.json", text);
+     }, "Json/Level/Case1: /stage/0/section/0/answer_x: the key is given twice in one object; the game takes the later one", ""},
 
     // Sizes no screen shows.
     {"a question of 300000 characters", [](auto& f, auto&) {

@@ -125,7 +125,8 @@ protected:
     // The next step of a player who knows every answer: on through whatever shows, to the end.
     void PlayOn(const json& state) {
         static const std::pair<const char*, const char*> kWayOn[] = {
-            {"WaitPanel", "WaitPanel:CloseBtn"},         {"RigthtPanel", "RigthtPanel:CloseBtn"},
+            {"WaitPanel", "WaitPanel:CloseBtn"},         {"ProgressCard", "ProgressCard:Card/ContinueBtn"},
+            {"RigthtPanel", "RigthtPanel:CloseBtn"},
             {"SolvePanel", "SolvePanel:NextBtn"},        {"NotPanel", "NotPanel:CloseBtn"},
             {"WrongPanel", "WrongPanel:AgainBtn"},       {"StageStrart", "StageStrart"},
             {"QuestionPanel", "QuestionPanel:bg/ShowTextBG/CloseBtn"}, {"HintPanel", "HintPanel:bg/HintBg/ShowTextBG/CloseBtn"},

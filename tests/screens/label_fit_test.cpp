@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/headless/state_report.h"
 #include "app/loop/command_line.h"
 #include "app/loop/session.h"
 #include "content/localization_manager.h"
@@ -21,7 +22,8 @@
 #include "engine/scene.h"
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
-#include "platform/sdl/fitted_text.h"
+#include "platform/common/fitted_text.h"
+#include "platform/sdl/font_set.h"
 #include "base/utf8.h"
 
 namespace {
@@ -82,7 +84,7 @@ PlacedText Place(const engine::GameObject& o, const engine::Text& text) {
     const int pixelSize = std::max(1, platform::PixelSize(text.fontSize(), scale));
     const int minPixelSize = platform::PixelSize(text.ShrinkLimit(), scale);
     const float width = p.right - p.left, height = p.top - p.bottom;
-    const platform::FittedText laid = platform::LayOutText(Fonts(), platform::DecodeUtf8(p.text), pixelSize, minPixelSize, width,
+    const platform::FittedText laid = platform::LayOutText(Fonts(), utf8::Decode(p.text), pixelSize, minPixelSize, width,
                                                            height, text.alignment, text.wrap);
     p.pixelSize = laid.pixelSize;
     p.extent = platform::ExtentOf(laid.lines, laid.lineHeight);
@@ -164,7 +166,9 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
             const PlacedText &a = texts[i], &b = texts[j];
             if (a.group != b.group) continue;
             // Texts in one place are shown one at a time (the wrong panel's four messages).
-            if (a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom) continue;
+            // (The same place reached through other parents may differ in its last float bits.)
+            const auto same = [](float x, float y) { return std::abs(x - y) < 0.01f; };
+            if (same(a.left, b.left) && same(a.right, b.right) && same(a.top, b.top) && same(a.bottom, b.bottom)) continue;
             const float across = std::min(a.inkRight, b.inkRight) - std::max(a.inkLeft, b.inkLeft);
             const float down = std::min(a.inkTop, b.inkTop) - std::max(a.inkBottom, b.inkBottom);
             EXPECT_FALSE(across > kTouch && down > kTouch) << "run into each other:\n  " << Describe(a) << "\n  " << Describe(b);
@@ -174,7 +178,92 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
 // Portrait phones and a tablet, and held sideways: a phone, a tablet, a desktop window.
 const ScreenSize kSizes[] = {{480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}, {2532, 1170}, {1024, 768}, {1920, 1080}};
 
+// The band under the picture shows the current question, whichever it is, fitted to the band.
+class QuestionBandFit : public ::testing::TestWithParam<std::tuple<const char*, ScreenSize>> {};
+
+TEST_P(QuestionBandFit, EveryQuestionOfTheDemoFitsTheBand) {
+    ASSERT_TRUE(Fonts().HasFonts()) << "the game's fonts (fonts-wqy-microhei, fonts-dejavu-core) are not installed";
+    const auto [language, size] = GetParam();
+    app::SessionOptions options;
+    options.contentRoots = {app::ShippedData()};
+    options.width = size.width;
+    options.height = size.height;
+    options.systemLanguage = language;
+    app::Session s(options);
+    s.Start();
+    s.Wait(2);
+    UIGameManager& manager = UIGameManager::Instance();
+    manager.OpenPanel(PanelName::GamePanel);
+    engine::GameObject* band = s.engine().scene().FindByPath("/Canvas/GamePanel/UI/QuestionBand/Text");
+    engine::GameObject* picture = s.engine().scene().FindByPath("/Canvas/GamePanel/UI/GameImageMask");
+    ASSERT_TRUE(band && picture);
+    int shown = 0;
+    const std::size_t cases = std::min(manager.jsonDataList.size(), std::size_t(manager.stageconfig->stageNum));
+    for (std::size_t c = 0; c < cases; ++c)
+        for (auto& stage : manager.jsonDataList[c]->stage)
+            for (auto& section : stage->section) {
+                // As the cursor moves when a question is played on.
+                manager.SetCurrentJsonId(int(c) + 1);
+                manager.SetCurrentStageId(stage->stageId);
+                manager.SetCurrentSectionId(section->sectionId);
+                s.Frames(1);
+                const auto* text = band->GetComponent<engine::Text>();
+                ASSERT_TRUE(band->activeInHierarchy());
+                EXPECT_EQ(text->text(), section->question);
+                const PlacedText p = Place(*band, *text);
+                EXPECT_LE(p.extent.width, p.right - p.left + 0.5f) << Describe(p);
+                EXPECT_LE(p.extent.height, p.top - p.bottom + 0.5f) << Describe(p);
+                // Between the picture and the bottom of the screen, on the screen; held
+                // sideways, beside the picture.
+                const engine::Transform& w = picture->transform();
+                const engine::Vec3 pictureCorner = w.TransformPoint({w.rectMin().x + w.rectSize().x, w.rectMin().y, 0});
+                if (size.width > size.height) {
+                    EXPECT_GE(p.left, pictureCorner.x - 0.5f) << Describe(p);
+                    EXPECT_LE(p.right, float(size.width) + 0.5f) << Describe(p);
+                    EXPECT_LE(p.top, float(size.height) + 0.5f) << Describe(p);
+                } else {
+                    EXPECT_LE(p.top, pictureCorner.y + 0.5f) << Describe(p);
+                }
+                EXPECT_GE(p.bottom, 0) << Describe(p);
+                EXPECT_GE(p.pixelSize, 9) << "still readable: " << Describe(p);
+                ++shown;
+            }
+    EXPECT_EQ(shown, 32);
+}
+
+TEST(QuestionBand, ATapOnItOpensTheQuestionPanel) {
+    app::SessionOptions options;
+    options.contentRoots = {app::ShippedData()};
+    options.systemLanguage = "English";
+    app::Session s(options);
+    s.Start();
+    s.Wait(2);
+    auto tap = [&](const std::string& target) {
+        const engine::Vec2 at = s.ScreenCentre(*app::ResolveTarget(s, target));
+        s.Tap(at.x, at.y);
+        s.Wait(0.5);
+    };
+    tap("StartGamePanel:bg/StartBtn");
+    tap("StageStrart");
+    tap("QuestionPanel:bg/ShowTextBG/CloseBtn");
+    tap("GamePanel:Tutorial");
+    UIGameManager& manager = UIGameManager::Instance();
+    ASSERT_FALSE(manager.GetPanel<BasePanel>(PanelName::QuestionPanel).IsShow());
+    tap("GamePanel:UI/QuestionBand");
+    EXPECT_TRUE(manager.GetPanel<BasePanel>(PanelName::QuestionPanel).IsShow());
+    // The tip yields while a question shows.
+    EXPECT_FALSE(s.engine().scene().FindByPath("/Canvas/GamePanel/UI/Tip")->activeSelf());
+}
+
 INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, LabelFit,
+                         ::testing::Combine(::testing::Values("Chinese", "English", "Japanese", "Russian"), ::testing::ValuesIn(kSizes)),
+                         [](const auto& info) {
+                             const ScreenSize size = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(size.width) + "x" +
+                                    std::to_string(size.height);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, QuestionBandFit,
                          ::testing::Combine(::testing::Values("Chinese", "English", "Japanese", "Russian"), ::testing::ValuesIn(kSizes)),
                          [](const auto& info) {
                              const ScreenSize size = std::get<1>(info.param);

@@ -1,5 +1,6 @@
 """The game's icon for the desktop's menu: the logo's magnifier with its red pin on the night blue
-of the splash, as a scalable picture and at the sizes desktops look for under icons/hicolor."""
+of the splash, as a scalable picture and at the sizes desktops look for under icons/hicolor. The
+web site copies the same icon (src/app/web/make_site.py)."""
 
 import os
 
@@ -8,7 +9,7 @@ from svg import Svg, linear, radial
 from ui import CREAM, magnifier
 
 NAME = "com.tolvane.pinpoint"  # the desktop entry's and the AppStream file's name too
-SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
+SIZES = (16, 22, 24, 32, 48, 64, 128, 192, 256, 512)  # 192 and 512 for the web site's home-screen icons too
 
 
 def drawing():

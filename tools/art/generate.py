@@ -4,7 +4,9 @@
     tools/art/generate.py              writes data/Resources/{Texture,Json} and the
                                        desktop icons in packaging/icons
     tools/art/generate.py --debug DIR  also writes illustrations with the answer
-                                       points and look-alikes marked, into DIR
+                                       points, areas and look-alikes marked, into DIR
+    tools/art/generate.py --only json  writes only the level files (no pictures), from
+                                       the same drawings
 
 Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert. The outputs are
 committed, so building the game needs neither.
@@ -13,6 +15,7 @@ committed, so building the game needs neither.
 import argparse
 import json
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True  # keep tools/art free of __pycache__
@@ -63,6 +66,10 @@ def ring(px, py, radius):
 
 def debug_overlay(scene):
     marks = []
+    for name, polygons in scene.areas.items():
+        for polygon in polygons:
+            marks.append('<polygon points="%s" fill="#ffff00" fill-opacity="0.2" stroke="#ffff00" stroke-width="4"/>'
+                         % " ".join("%g,%g" % p for p in polygon))
     for name, (x, y, r) in scene.spots.items():
         marks.append('<circle cx="%g" cy="%g" r="100" fill="#00ff00" opacity="0.25"/>' % (x, y))
         marks.append('<circle cx="%g" cy="%g" r="6" fill="#00ff00"/>' % (x, y))
@@ -95,11 +102,14 @@ def section_record(case_no, stage_no, section_no, sec, scene, lang):
         "answer_w": ANSWER_UNITS[0],
         "answer_h": ANSWER_UNITS[1],
         "answer_image": "Answer%d_%d_%d.png" % (case_no, stage_no, section_no),
+        # Where the answering object is drawn: a tap anywhere on it is right.
+        "answer_area": [{"shape": "polygon", "points": polygon} for polygon in scene.area(sec["spot"])],
     }
 
 
-def build_case(case_no, case, debug_dir):
-    """Draws the case's pictures and returns its level file in every language."""
+def build_case(case_no, case, debug_dir, pictures=True):
+    """Draws the case's pictures (unless `pictures` is false) and returns its level file in
+    every language."""
     stages = {lang: [] for lang, _, _ in LEVEL_FILES}
     for stage_no, st in enumerate(case["stages"], start=1):
         scene = st["scene"]()
@@ -107,7 +117,8 @@ def build_case(case_no, case, debug_dir):
         problems = scene.check()
         if problems:
             raise SystemExit("\n".join(problems))
-        raster.render(scene.document(), os.path.join(ILLUST, scene.name + ".png"), WIDTH, HEIGHT)
+        if pictures:
+            raster.render(scene.document(), os.path.join(ILLUST, scene.name + ".png"), WIDTH, HEIGHT)
         if debug_dir:
             raster.render(scene.document(extra=debug_overlay(scene)),
                           os.path.join(debug_dir, scene.name + "_debug.png"), WIDTH // 2, HEIGHT // 2, 0)
@@ -119,6 +130,8 @@ def build_case(case_no, case, debug_dir):
             record = sections["cn"][-1]
             px, py, radius = scene.spots[sec["spot"]]
             view = answer_view(px, py)
+            if not pictures:
+                continue
             raster.render(scene.document(view=view, out_w=ANSWER_PX[0], out_h=ANSWER_PX[1],
                                          extra=ring(*ring_centre(px, py, radius, view), radius)),
                           os.path.join(ANSWER, record["answer_image"]), *ANSWER_PX)
@@ -130,21 +143,24 @@ def build_case(case_no, case, debug_dir):
 
 def write_json(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = json.dumps(data, ensure_ascii=False, indent=2)
+    # An answer area's corners, [x, y] each, on one line.
+    text = re.sub(r"\[\s*(-?\d+),\s*(-?\d+)\s*\]", r"[\1, \2]", text)
+    text = re.sub(r"\[\s*((?:\[-?\d+, -?\d+\],?\s*)+)\]", lambda m: "[" + re.sub(r",\s*", ", ", m.group(1).strip()) + "]", text)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=2)
-        f.write("\n")
+        f.write(text + "\n")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--debug", metavar="DIR", help="write marked illustrations into DIR")
-    parser.add_argument("--only", choices=["levels", "ui", "covers", "icons"], help="build one part")
+    parser.add_argument("--only", choices=["levels", "json", "ui", "covers", "icons"], help="build one part")
     args = parser.parse_args()
 
-    if args.only in (None, "levels"):
+    if args.only in (None, "levels", "json"):
         index = {"stageNum": len(story.CASES), "stage": []}
         for case_no, case in enumerate(story.CASES, start=1):
-            levels = build_case(case_no, case, args.debug)
+            levels = build_case(case_no, case, args.debug, pictures=args.only != "json")
             entry = {"stageId": case_no}
             for lang, key, ending in LEVEL_FILES:
                 path = "Json/Level/Case%d%s" % (case_no, ending)

@@ -41,11 +41,12 @@ def house_at_night():
     s.circle(600, 340, 30, GLASS_DARK)
     s.line(600, 310, 600, 370, "#d8c7a6", 5)
     # upper floor windows: the left one is smashed
-    window(s, 210, 560, 180, 180)
-    broken_pane(s, 214, 564, 82, 82)
-    s.ellipse(300, 740, 60, 6, "#c9d6e3", opacity=0.5)   # glints of glass on the sill
-    for gx in (262, 290, 318, 338):
-        s.poly([(gx, 746), (gx + 8, 738), (gx + 12, 748)], "#dfe8f0")
+    with s.answer("window"):
+        window(s, 210, 560, 180, 180)
+        broken_pane(s, 214, 564, 82, 82)
+        s.ellipse(300, 740, 60, 6, "#c9d6e3", opacity=0.5)   # glints of glass on the sill
+        for gx in (262, 290, 318, 338):
+            s.poly([(gx, 746), (gx + 8, 738), (gx + 12, 748)], "#dfe8f0")
     s.spot("window", 300, 650, radius=110)
     window(s, 510, 560, 180, 180, glass=GLASS_LIT)
     s.decoy("window", 600, 650)
@@ -91,13 +92,14 @@ def house_at_night():
             continue
         s.polyline([(gx - 6, gy), (gx, gy - 14), (gx + 5, gy)], "#557554", 3)
     # the ladder hidden behind the left bush: both ends stick out
-    s.open("rotate(-6 230 1400)")
-    for ry in (1370, 1424):
-        s.rect(30, ry, 420, 13, "#b58552")
-        s.rect(30, ry + 9, 420, 4, "#8a6038")
-    for rx in range(44, 450, 42):
-        s.rect(rx, 1370, 10, 66, "#a07040")
-    s.close()
+    with s.answer("ladder"):
+        s.open("rotate(-6 230 1400)")
+        for ry in (1370, 1424):
+            s.rect(30, ry, 420, 13, "#b58552")
+            s.rect(30, ry + 9, 420, 4, "#8a6038")
+        for rx in range(44, 450, 42):
+            s.rect(rx, 1370, 10, 66, "#a07040")
+        s.close()
     bush(s, 230, 1395, 190, 120, seed=4)
     s.spot("ladder", 230, 1400, radius=120)
     bush(s, 1000, 1330, 160, 100, seed=8)               # a decoy bush
@@ -107,7 +109,8 @@ def house_at_night():
                         (770, 1410), (712, 1402), (656, 1396), (600, 1390), (544, 1386),
                         (488, 1380), (440, 1362), (400, 1336), (366, 1310), (336, 1288)],
                     scale=0.9)
-    glove(s, 780, 1368, angle=24)
+    with s.answer("glove"):
+        glove(s, 780, 1368, angle=24)
     s.spot("glove", 780, 1362, radius=50)
     s.decoy("glove", 470, 1480)                          # a fallen leaf, a stone
     s.ellipse(470, 1480, 24, 12, "#8a5a30", transform="rotate(-20 470 1480)")
@@ -127,16 +130,17 @@ def house_at_night():
     s.path("M592 1530 v-10 a9 9 0 0 1 18 0 v10", "none", stroke="#707070", stroke_width=4)
     s.decoy("gate", 600, 1530)
     # side gate: swung open towards us, its latch bar hanging free
-    s.rect(994, 1470, 14, 130, "#a8946f")                # latch post with the empty catch
-    s.path("M1008 1512 h14 v18 h-14", "none", stroke="#5a5a5a", stroke_width=5)
-    s.open("translate(1130 0) scale(0.55 1) skewY(14) translate(-1130 0)")
-    for gx in range(1004, 1130, 31):
-        s.poly([(gx, 1620), (gx, 1478), (gx + 12, 1462), (gx + 24, 1478), (gx + 24, 1620)], "#cbb895")
-    s.rect(1000, 1520, 130, 14, "#a8946f")
-    s.close()
-    s.rect(1130, 1462, 16, 138, "#a8946f")               # hinge post
-    s.line(1070, 1540, 1060, 1580, "#5a5a5a", 6)           # the latch bar dangling
-    s.circle(1070, 1540, 5, "#5a5a5a")
+    with s.answer("gate"):
+        s.rect(994, 1470, 14, 130, "#a8946f")                # latch post with the empty catch
+        s.path("M1008 1512 h14 v18 h-14", "none", stroke="#5a5a5a", stroke_width=5)
+        s.open("translate(1130 0) scale(0.55 1) skewY(14) translate(-1130 0)")
+        for gx in range(1004, 1130, 31):
+            s.poly([(gx, 1620), (gx, 1478), (gx + 12, 1462), (gx + 24, 1478), (gx + 24, 1620)], "#cbb895")
+        s.rect(1000, 1520, 130, 14, "#a8946f")
+        s.close()
+        s.rect(1130, 1462, 16, 138, "#a8946f")               # hinge post
+        s.line(1070, 1540, 1060, 1580, "#5a5a5a", 6)           # the latch bar dangling
+        s.circle(1070, 1540, 5, "#5a5a5a")
     s.spot("gate", 1064, 1530, radius=90)
     return s
 
@@ -176,17 +180,18 @@ def study():
     s.path("M394 648 q46 -70 92 0 z", "#4b3b5a")
     s.decoy("safe", 440, 570)
     # painting B, knocked crooked: the safe door behind it stands open
-    s.rect(590, 220, 200, 200, "#3a3a3a")
-    s.rect(600, 230, 180, 180, "#1e1e1e")
-    s.rect(660, 290, 110, 110, "#15110e")
-    s.rect(600, 230, 48, 180, "#767676")                      # door swung open
-    s.circle(624, 320, 16, "#a0a0a0")
-    s.circle(624, 320, 6, "#404040")
-    s.open("rotate(14 790 330)")
-    s.rect(700, 200, 180, 240, "#b8883a")
-    s.rect(714, 214, 152, 212, "#d7b86e")
-    s.circle(790, 300, 44, "#c8463c")                         # a sunset
-    s.rect(714, 330, 152, 96, "#7b8c5a")
+    with s.answer("safe"):
+        s.rect(590, 220, 200, 200, "#3a3a3a")
+        s.rect(600, 230, 180, 180, "#1e1e1e")
+        s.rect(660, 290, 110, 110, "#15110e")
+        s.rect(600, 230, 48, 180, "#767676")                      # door swung open
+        s.circle(624, 320, 16, "#a0a0a0")
+        s.circle(624, 320, 6, "#404040")
+        s.open("rotate(14 790 330)")
+        s.rect(700, 200, 180, 240, "#b8883a")
+        s.rect(714, 214, 152, 212, "#d7b86e")
+        s.circle(790, 300, 44, "#c8463c")                         # a sunset
+        s.rect(714, 330, 152, 96, "#7b8c5a")
     s.close()
     s.spot("safe", 680, 330, radius=90)
     # the window, smashed from outside: glass inside on the floor
@@ -204,12 +209,13 @@ def study():
     s.rect(900, 140, 300, 16, "#6e4430")
     s.rect(920, 700, 260, 20, "#c9b48c")                        # sill
     # a scrap of checked cloth caught on the broken glass
-    s.open("rotate(-12 1012 552)")
-    s.rect(990, 536, 46, 34, "#9b4a2e")
-    for i in range(0, 46, 11):
-        s.rect(990 + i, 536, 4, 34, "#d9a65c", opacity=0.8)
-    for j in range(0, 34, 11):
-        s.rect(990, 536 + j, 46, 4, "#3b2f2a", opacity=0.5)
+    with s.answer("scrap"):
+        s.open("rotate(-12 1012 552)")
+        s.rect(990, 536, 46, 34, "#9b4a2e")
+        for i in range(0, 46, 11):
+            s.rect(990 + i, 536, 4, 34, "#d9a65c", opacity=0.8)
+        for j in range(0, 34, 11):
+            s.rect(990, 536 + j, 46, 4, "#3b2f2a", opacity=0.5)
     s.close()
     s.spot("scrap", 1012, 552, radius=50)
     for gx, gy in [(980, 1200), (1030, 1220), (1080, 1196), (1010, 1250), (1120, 1236)]:
@@ -228,9 +234,10 @@ def study():
     s.poly([(410, 750), (530, 750), (500, 680), (440, 680)], "#3f6b5a")
     s.ellipse(470, 880, 120, 14, "#f2d27a", opacity=0.35)
     # the yellow note with the code, stuck on the lampshade
-    s.open("rotate(-6 470 716)")
-    s.rect(444, 694, 52, 44, "#f2d55a")
-    s.text(470, 724, "0412", 17, INK, weight="bold")
+    with s.answer("note"):
+        s.open("rotate(-6 470 716)")
+        s.rect(444, 694, 52, 44, "#f2d55a")
+        s.text(470, 724, "0412", 17, INK, weight="bold")
     s.close()
     s.spot("note", 470, 716, radius=50)
     s.rect(600, 830, 110, 50, "#4b2a3a", rx=6)                    # jewellery box, empty
@@ -258,10 +265,11 @@ def study():
     s.rect(730, 1130, 14, 150, "#5a3522")
     s.rect(866, 1130, 14, 150, "#5a3522")
     s.ellipse(805, 1100, 30, 12, "#8a8a8a", opacity=0.5)          # dust ring where it stood
-    s.open("rotate(-78 880 1430)")
-    s.rect(820, 1380, 120, 110, "#8a5a2b", rx=20)
-    s.close()
-    clock_face(s, 882, 1432, 40, 11, 40, rim="#a06a34", cracked=True)
+    with s.answer("clock"):
+        s.open("rotate(-78 880 1430)")
+        s.rect(820, 1380, 120, 110, "#8a5a2b", rx=20)
+        s.close()
+        clock_face(s, 882, 1432, 40, 11, 40, rim="#a06a34", cracked=True)
     s.spot("clock", 882, 1432, radius=70)
     # wastebasket with torn paper
     s.poly([(140, 1300), (240, 1300), (226, 1420), (154, 1420)], "#6b5a48")
@@ -309,6 +317,9 @@ def shed():
     s.poly([(440, 572), (478, 566), (470, 604), (446, 596)], "#8a6244")   # the torn gap
     s.polyline([(440, 572), (450, 580), (458, 568), (468, 578), (478, 566)], "#d9a65c", 2)
     s.rect(396, 372, 48, 20, "#7a3a24")
+    with s.answer("coat"):  # the jacket as its clip path cuts it, sleeves and all
+        for outline in [jacket] + sleeves:
+            s.cover(outline)
     s.spot("coat", 450, 575, radius=80)
     # raincoat
     s.poly([(680, 370), (780, 370), (820, 760), (640, 760)], "#d4a83a")
@@ -343,19 +354,21 @@ def shed():
         s.rect(px, 900 - i * 6, 48, 62, colour, transform="rotate(%d %d 930)" % (-8 + i * 14, px + 24))
         s.rect(px + 6, 910 - i * 6, 36, 26, "#f3e6cc", transform="rotate(%d %d 930)" % (-8 + i * 14, px + 24))
     s.decoy("ticket", 560, 930)
-    soil = pot(s, 760, 960, 120, 100, colour="#c0704a")
-    s.ellipse(760, soil, 56, 10, "#2e2018")
-    for dx, dy in [(-30, -4), (-10, -10), (14, -6), (34, -2)]:
-        s.circle(760 + dx, soil + dy, 9, "#3a2a1e")
-    s.path("M736 %g q10 -14 22 -4 q10 10 24 -2" % (soil - 2), "none", stroke=GOLD, stroke_width=4)
-    s.circle(748, soil - 8, 3, "#fff4c0")
+    with s.answer("pot"):
+        soil = pot(s, 760, 960, 120, 100, colour="#c0704a")
+        s.ellipse(760, soil, 56, 10, "#2e2018")
+        for dx, dy in [(-30, -4), (-10, -10), (14, -6), (34, -2)]:
+            s.circle(760 + dx, soil + dy, 9, "#3a2a1e")
+        s.path("M736 %g q10 -14 22 -4 q10 10 24 -2" % (soil - 2), "none", stroke=GOLD, stroke_width=4)
+        s.circle(748, soil - 8, 3, "#fff4c0")
     s.spot("pot", 760, soil + 30, radius=70)
     s.rect(880, 920, 40, 40, "#7a7a7a", rx=4)                          # trowel
-    s.open("rotate(8 966 946)")
-    s.rect(926, 930, 80, 34, "#e89a4a", rx=3)
-    s.rect(926, 930, 80, 9, "#c8463c")
-    s.line(986, 930, 986, 964, "#f3e6cc", 2, stroke_dasharray="3 3")
-    s.text(956, 958, "06:10", 12, INK, weight="bold")
+    with s.answer("ticket"):
+        s.open("rotate(8 966 946)")
+        s.rect(926, 930, 80, 34, "#e89a4a", rx=3)
+        s.rect(926, 930, 80, 9, "#c8463c")
+        s.line(986, 930, 986, 964, "#f3e6cc", 2, stroke_dasharray="3 3")
+        s.text(956, 958, "06:10", 12, INK, weight="bold")
     s.close()
     s.spot("ticket", 966, 946, radius=50)
     # sacks and a shovel on the left
@@ -378,7 +391,8 @@ def shed():
                 s.circle(bx + 40, 1452, 7, MUD)
     boots(300, "#3f6b4a", "#2a2a2a")
     s.decoy("boots", 330, 1400)
-    boots(620, "#4a4038", "#2a2a2a", mud=True)
+    with s.answer("boots"):
+        boots(620, "#4a4038", "#2a2a2a", mud=True)
     s.spot("boots", 640, 1400, radius=110)
     footprint_trail(s, [(800, 1560), (760, 1520), (700, 1490)], scale=1.1)
     boots(960, "#7a6a58", "#4a4038")

@@ -64,26 +64,29 @@ def kitchen():
         s.circle(fx, fy, 18, col)
     s.decoy("stand", 80, 725)
     # the empty cake stand: crumbs, a smear of icing and one candle left
-    s.rect(320, 720, 20, 40, "#c9d6e3")
-    s.ellipse(330, 760, 50, 8, "#c9d6e3")
-    s.ellipse(330, 718, 110, 14, "#dfe8ee")
-    s.ellipse(316, 712, 50, 6, ICING)
-    for cx, cy in [(280, 712), (300, 716), (352, 710), (372, 716), (336, 714), (430, 748), (448, 754)]:
-        s.circle(cx, cy, 4, CAKE)
-    s.rect(380, 696, 8, 22, "#7aa0d0", transform="rotate(30 384 707)")
+    with s.answer("stand"):
+        s.rect(320, 720, 20, 40, "#c9d6e3")
+        s.ellipse(330, 760, 50, 8, "#c9d6e3")
+        s.ellipse(330, 718, 110, 14, "#dfe8ee")
+        s.ellipse(316, 712, 50, 6, ICING)
+        for cx, cy in [(280, 712), (300, 716), (352, 710), (372, 716), (336, 714), (430, 748), (448, 754)]:
+            s.circle(cx, cy, 4, CAKE)
+        s.rect(380, 696, 8, 22, "#7aa0d0", transform="rotate(30 384 707)")
     s.spot("stand", 330, 720, radius=100)
     # a knocked-over flour bag below the counter, with small paw prints in the flour
-    s.path("M40 1420 q160 -70 340 -20 q60 40 -20 80 q-180 30 -320 -10 z", "#f6f2ea")
-    s.rect(60, 1300, 110, 120, "#c9a87a", rx=10, transform="rotate(-70 115 1360)")
-    signs.wheat(s, 115, 1360, 60, "#6b4a2e", transform="rotate(-70 115 1360)")
-    paw_trail(s, [(230, 1420), (276, 1402), (320, 1430)], r=8, colour="#b8aa98")
+    with s.answer("flour"):
+        s.path("M40 1420 q160 -70 340 -20 q60 40 -20 80 q-180 30 -320 -10 z", "#f6f2ea")
+        s.rect(60, 1300, 110, 120, "#c9a87a", rx=10, transform="rotate(-70 115 1360)")
+        signs.wheat(s, 115, 1360, 60, "#6b4a2e", transform="rotate(-70 115 1360)")
+        paw_trail(s, [(230, 1420), (276, 1402), (320, 1430)], r=8, colour="#b8aa98")
     s.spot("flour", 250, 1410, radius=110)
     # the chair that was pulled from the table to the counter, with scrape marks
     for dy in (0, 26):
         s.line(430, 1120 + dy, 690, 1140 + dy, "#6b5040", 3, opacity=0.7)
-    chair(s, 400, 1140)
-    paw(s, 370, 982, r=8)
-    paw(s, 420, 978, r=8)
+    with s.answer("chair"):
+        chair(s, 400, 1140)
+        paw(s, 370, 982, r=8)
+        paw(s, 420, 978, r=8)
     s.spot("chair", 400, 1010, radius=100)
     # the table with the chair that stayed in its place
     s.rect(560, 880, 360, 26, "#a86a3a")
@@ -113,10 +116,11 @@ def kitchen():
     s.rect(950, 380, 200, 720, "#a06a42")
     s.rect(980, 420, 140, 220, "#c9e0ea")
     s.circle(1130, 760, 10, GOLD)
-    s.rect(990, 940, 120, 140, "#6b4428", rx=10)
-    s.poly([(996, 950), (1104, 950), (1112, 1060), (988, 1060)], "#8a5a3a",
-           transform="skewX(-12) translate(205 0)")
-    s.ellipse(1060, 1054, 30, 6, ICING)
+    with s.answer("flap"):
+        s.rect(990, 940, 120, 140, "#6b4428", rx=10)
+        s.poly([(996, 950), (1104, 950), (1112, 1060), (988, 1060)], "#8a5a3a",
+               transform="skewX(-12) translate(205 0)")
+        s.ellipse(1060, 1054, 30, 6, ICING)
     s.spot("flap", 1050, 1010, radius=90)
     s.decoy("flap", 250, 330)                                               # the window, shut
     # dog bowls
@@ -165,16 +169,17 @@ def garden():
     s.rect(760, 880, 80, 120, "#5a7a8a", rx=10)                               # water barrel
     s.ellipse(800, 880, 40, 10, "#3f5a6a")
     paw_trail(s, [(790, 876), (810, 866)], r=6)
-    s.ellipse(980, 540, 60, 36, "#f7f4ee")                                   # the cat
-    s.circle(1030, 510, 28, "#f7f4ee")
-    s.poly([(1012, 492), (1018, 466), (1030, 488)], "#f7f4ee")
-    s.poly([(1034, 486), (1048, 464), (1052, 494)], "#f7f4ee")
-    s.path("M924 540 q-40 -10 -30 -50", "none", stroke="#f7f4ee", stroke_width=12, stroke_linecap="round")
-    s.circle(1022, 506, 3, INK)
-    s.circle(1040, 506, 3, INK)
-    s.ellipse(1040, 526, 14, 8, "#e87a94")                                   # pink icing on its mouth
-    s.circle(1032, 522, 3, "#e87a94")
-    s.circle(1050, 530, 3, "#e87a94")
+    with s.answer("cat"):
+        s.ellipse(980, 540, 60, 36, "#f7f4ee")                                   # the cat
+        s.circle(1030, 510, 28, "#f7f4ee")
+        s.poly([(1012, 492), (1018, 466), (1030, 488)], "#f7f4ee")
+        s.poly([(1034, 486), (1048, 464), (1052, 494)], "#f7f4ee")
+        s.path("M924 540 q-40 -10 -30 -50", "none", stroke="#f7f4ee", stroke_width=12, stroke_linecap="round")
+        s.circle(1022, 506, 3, INK)
+        s.circle(1040, 506, 3, INK)
+        s.ellipse(1040, 526, 14, 8, "#e87a94")                                   # pink icing on its mouth
+        s.circle(1032, 522, 3, "#e87a94")
+        s.circle(1050, 530, 3, "#e87a94")
     for dy in (-4, 4):
         s.line(1046, 518 + dy, 1072, 514 + dy * 2, "#9a9a9a", 1.5)
     s.spot("cat", 1000, 525, radius=90)
@@ -205,33 +210,37 @@ def garden():
     s.poly([(120, 1060), (300, 920), (480, 1060)], "#8c3b32")
     s.rect(150, 1060, 300, 240, "#c9a060")
     s.path("M250 1300 v-110 a50 50 0 0 1 100 0 v110 z", "#3a2a20")
-    s.path("M170 1000 q130 60 260 0", "none", stroke="#8a6a4a", stroke_width=3)
-    for i, (fx, col) in enumerate([(190, "#c8463c"), (240, "#e8c640"), (290, "#3f6b8a"),
-                                   (340, "#7aa04a"), (390, "#c8463c")]):
-        fy = 1000 + 60 * (1 - ((fx - 300) / 130) ** 2) * 0.5 + 6
-        s.poly([(fx - 16, fy), (fx + 16, fy), (fx, fy + 30)], col)
-    s.rect(220, 1066, 160, 40, CREAM, rx=6)
-    signs.bone(s, 276, 1086, 50, "#8c3b32")  # the same bone and candle as on the calendar
-    signs.candle(s, 338, 1090, 34, "#7aa0d0")
+    with s.answer("banner"):
+        s.path("M170 1000 q130 60 260 0", "none", stroke="#8a6a4a", stroke_width=3)
+        for i, (fx, col) in enumerate([(190, "#c8463c"), (240, "#e8c640"), (290, "#3f6b8a"),
+                                       (340, "#7aa04a"), (390, "#c8463c")]):
+            fy = 1000 + 60 * (1 - ((fx - 300) / 130) ** 2) * 0.5 + 6
+            s.poly([(fx - 16, fy), (fx + 16, fy), (fx, fy + 30)], col)
+        s.rect(220, 1066, 160, 40, CREAM, rx=6)
+        signs.bone(s, 276, 1086, 50, "#8c3b32")  # the same bone and candle as on the calendar
+        signs.candle(s, 338, 1090, 34, "#7aa0d0")
     s.spot("banner", 300, 1080, radius=90)
-    s.ellipse(300, 1370, 110, 46, "#9a6a3a")                                 # the dog
-    s.circle(200, 1350, 44, "#9a6a3a")
-    s.ellipse(180, 1320, 16, 34, "#7a4a2a", transform="rotate(20 180 1320)")
-    s.ellipse(226, 1318, 16, 34, "#7a4a2a", transform="rotate(-20 226 1318)")
-    s.ellipse(174, 1368, 14, 10, "#3a2a20")
-    s.path("M188 1344 q8 6 16 0", "none", stroke=INK, stroke_width=3)
-    s.path("M214 1344 q8 6 16 0", "none", stroke=INK, stroke_width=3)
+    with s.answer("dog"):
+        s.ellipse(300, 1370, 110, 46, "#9a6a3a")                                 # the dog
+        s.circle(200, 1350, 44, "#9a6a3a")
+        s.ellipse(180, 1320, 16, 34, "#7a4a2a", transform="rotate(20 180 1320)")
+        s.ellipse(226, 1318, 16, 34, "#7a4a2a", transform="rotate(-20 226 1318)")
+        s.ellipse(174, 1368, 14, 10, "#3a2a20")
+        s.path("M188 1344 q8 6 16 0", "none", stroke=INK, stroke_width=3)
+        s.path("M214 1344 q8 6 16 0", "none", stroke=INK, stroke_width=3)
     s.text(250, 1300, "z", 28, "#6a6a8a", weight="bold")
     s.text(270, 1270, "Z", 36, "#6a6a8a", weight="bold")
-    s.ellipse(400, 1400, 40, 10, "#7a4a2a", transform="rotate(-10 400 1400)")
+    with s.answer("dog"):  # his tail
+        s.ellipse(400, 1400, 40, 10, "#7a4a2a", transform="rotate(-10 400 1400)")
     s.spot("dog", 230, 1355, radius=100)
     # bushes; the cake's remains are under the middle one
-    bush(s, 640, 1420, 240, 150, colour="#5f8a4e", shade="#4f7a40", seed=21)
-    s.path("M600 1480 l50 -10 l10 22 l-50 10 z", CAKE)
-    s.path("M600 1480 l50 -10 l4 -12 l-48 8 z", ICING)
-    for cx, cy in [(580, 1500), (690, 1494), (720, 1506), (560, 1490)]:
-        s.circle(cx, cy, 5, CAKE)
-    s.rect(676, 1456, 8, 26, "#7aa0d0", transform="rotate(-24 680 1470)")
+    with s.answer("cake"):
+        bush(s, 640, 1420, 240, 150, colour="#5f8a4e", shade="#4f7a40", seed=21)
+        s.path("M600 1480 l50 -10 l10 22 l-50 10 z", CAKE)
+        s.path("M600 1480 l50 -10 l4 -12 l-48 8 z", ICING)
+        for cx, cy in [(580, 1500), (690, 1494), (720, 1506), (560, 1490)]:
+            s.circle(cx, cy, 5, CAKE)
+        s.rect(676, 1456, 8, 26, "#7aa0d0", transform="rotate(-24 680 1470)")
     s.spot("cake", 628, 1480, radius=80)
     bush(s, 1060, 1300, 220, 140, colour="#5f8a4e", shade="#4f7a40", seed=22)
     s.decoy("cake", 1060, 1330)

@@ -300,6 +300,31 @@ def top_icon(name, x, sprite, key, calls=()):
         label("Text", key, rect((88, 26), (0, -36)), 18, CREAM, nobreak=True)])
 
 
+# The picture's window: 600 x 800 units, 30 above the middle of the screen.
+PICTURE_BOTTOM = 30 - 400  # from the middle
+BAND_FLOOR = 100           # the banner's strip lies below this, from the bottom edge
+
+
+def band_rect(width, inset=0):
+    """From the banner's strip up to the picture's bottom edge, `inset` units less in height."""
+    height = PICTURE_BOTTOM - BAND_FLOOR + inset  # the band's height less half the screen's
+    return rect((width, height), (0, (BAND_FLOOR + PICTURE_BOTTOM) / 2), amin=(0.5, 0), amax=(0.5, 0.5))
+
+
+def question_band():
+    """The current question under the picture, in the band between it and the banner: it grows
+    with the screen's height and its text shrinks to fit. A tap opens the question panel, as the
+    toolbar's Question button does. While it shows a question the tip yields its place."""
+    r = band_rect(600)
+    words = text("", 22, CREAM)
+    words.update({"bestFit": True, "minFontSize": 11})
+    return node("QuestionBand", r, [
+        image(color="#0b0e1a99"),
+        {"type": "Button", "onClick": [CLICK_SOUND, {"target": "/Canvas/GamePanel", "method": "OnQuestionBtn"}]},
+        {"type": "QuestionBand"}], [
+        node("Text", stretch(8), [words])])
+
+
 def game_panel():
     picture = node("GameImage", rect((600, 800)), [image("Texture/Image/illust/Stage1_1"),
                                                   {"type": "VaroYouXiImage", "answerBtn": "AnswerBtn"}], [
@@ -311,8 +336,8 @@ def game_panel():
     # The toolbar hangs from the top edge and the tip stands on the banner's strip at the bottom
     # edge, whatever the screen's height; the picture keeps the middle between them. Held
     # sideways (800 units high), the picture stands at its full height on the left, and the
-    # toolbar and the tip under it keep the middle of the room beside it (its centre lies 312
-    # units right of the screen's, whatever the width).
+    # toolbar, and the question band (or the tip in its place) under it, keep the middle of the
+    # room beside it (its centre lies 312 units right of the screen's, whatever the width).
     landscape(window, (600, 800), (24, 0), (0, 0.5))
     icons = [("BackBtn", -256, "Texture/ui/icon_back", "game_back", ()),
              # No operation of the game opens the log: this control of the scene does.
@@ -322,9 +347,10 @@ def game_panel():
              ("ConfigBtn", 256, "Texture/ui/icon_settings", "game_settings", ())]
     toolbar = [landscape(top_icon(name, x, sprite, key, calls), (96, 100), (312 + 96 * (k - 2), -70), (0.5, 1), (0.5, 0.5))
                for k, (name, x, sprite, key, calls) in enumerate(icons)]
-    tip = label("Tip", "game_tip", rect((560, 56), (0, 140), anchor=(0.5, 0), pivot=(0.5, 0)), 20, CREAM)
-    landscape(tip, (464, 120), (312, -150), (0.5, 1), (0.5, 1))
-    ui = node("UI", stretch(), [], [window] + toolbar + [tip])
+    band = landscape(question_band(), (464, 240), (312, -150), (0.5, 1), (0.5, 1))
+    # The tip takes the band's place when there is no question to show.
+    tip = landscape(label("Tip", "game_tip", band_rect(584, -16), 20, CREAM), (448, 224), (312, -158), (0.5, 1), (0.5, 1))
+    ui = node("UI", stretch(), [], [window] + toolbar + [band, tip])
     tutorial = node("Tutorial", stretch(), [image(color="#05070fd0"), {"type": "VaroTutorial"}], [
         card("Card", (540, 430), (0, 20), "Texture/ui/panel_small", [
             label("Title", "tutorial_title", rect((440, 44), (0, 150)), 32, ACCENT),
@@ -433,7 +459,8 @@ def answer_for_video():
 
 
 def wrong_panel():
-    messages = [label("Text%d" % i, "wrong_%d" % i, rect((460, 80), (0, 292)), 28, ACCENT) for i in range(1, 5)]
+    # Text1 and Text5 tell a near miss, Text2 to Text4 a plain miss; one shows at a time.
+    messages = [label("Text%d" % i, "wrong_%d" % i, rect((460, 80), (0, 292)), 28, ACCENT) for i in range(1, 6)]
     return panel("WrongPanel", "VaroCuoPanel", [
         card("Card", (540, 560), (0, 160), children=[
             node("Mark", rect((80, 80), (0, 210)), [image("Texture/ui/icon_hint", raycast=False)])]),

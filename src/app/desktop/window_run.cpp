@@ -5,11 +5,11 @@
 #include <cstring>
 #include <random>
 
-#include "app/desktop/after_whole_frame.h"
 #include "app/desktop/desktop_loop.h"
 #include "app/desktop/deferred_audio.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/redraw_request.h"
+#include "app/desktop/startup_sequence.h"
 #include "app/desktop/loop_clock.h"
 #include "app/loop/session.h"
 #include "app/loop/shipped_data.h"
@@ -130,15 +130,16 @@ int RunWindow(const CommandLine& c, const ShellHooks& hooks, const WindowProbes&
         // are left out, and their arrival has the loop draw the picture again, with them.
         RedrawRequests redraw;
         platform::SdlRenderer drawer(window.renderer(), platform::LateLibrariesLoaded);
-        // Sound once the splash has its texts.
-        AfterWholeFrame sound(drawer, platform::LateLibrariesLoaded, [&audio] { audio.Open(); });
-        std::unique_ptr<platform::Renderer> measured = probes.renderer ? probes.renderer(sound) : nullptr;
-        // The text and picture libraries once the player sees the splash: they cost the first
-        // frame milliseconds, and it shows without them (its picture is a PNG).
-        AfterWholeFrame renderer(measured ? *measured : sound, [] { return true; }, [ask = redraw.Asker()] {
-            platform::StartLoadingLateLibraries();
-            platform::WhenLateLibrariesLoaded(ask);
-        });
+        std::unique_ptr<platform::Renderer> measured = probes.renderer ? probes.renderer(drawer) : nullptr;
+        // What follows the first frame, in order (startup_sequence.h): the text and picture
+        // libraries once the player sees the splash, sound once the splash has its texts.
+        StartupSequence renderer(measured ? *measured : drawer,
+                                 {{{},
+                                   [ask = redraw.Asker()] {
+                                       platform::StartLoadingLateLibraries();
+                                       platform::WhenLateLibrariesLoaded(ask);
+                                   }},
+                                  {platform::LateLibrariesLoaded, [&audio] { audio.Open(); }}});
         if (c.exitAfter > 0) SDL_AddTimer(Uint32(c.exitAfter * 1000), PushQuit, nullptr);
         SdlLoopClock wallClock;
         std::unique_ptr<LoopClock> measuredClock = probes.clock ? probes.clock(wallClock) : nullptr;

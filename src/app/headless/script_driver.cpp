@@ -196,7 +196,11 @@ void ScriptDriver::Run(std::istream& script, const std::string& scriptName) {
         const int number = lines.number();
         if (number == 1 && line.starts_with("\xef\xbb\xbf")) line.erase(0, 3);  // an editor's byte-order mark
         try {
-            if (RunLine(line)) continue;
+            const bool more = RunLine(line);
+            // What `text`, `dump` and `state` print is the run's result: lost output (a full disk,
+            // a closed pipe) is no success.
+            if (!out_) throw ScriptError("cannot write the output");
+            if (more) continue;
         } catch (const ScriptError& e) {
             throw ScriptError(scriptName + ":" + std::to_string(number) + ": " + e.what());
         }

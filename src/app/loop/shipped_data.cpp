@@ -51,7 +51,7 @@ fs::path ShippedData() {
     places.executable = fs::read_symlink("/proc/self/exe", ec);  // Linux; elsewhere the compiled-in folder serves
     if (ec) places.executable.clear();
 #endif
-    places.compiledIn = PINPOINT_DATA_DIR;
+    places.compiledIn = PINPOINT_TREE_DATA;
     places.buildTree = PINPOINT_BUILD_DIR;
     return FindShippedData(places);
 }

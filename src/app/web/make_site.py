@@ -9,57 +9,23 @@ make_site.py BUILD_DIR DATA_DIR SITE_DIR [STAMP]   (STAMP: a word that makes thi
 import gzip
 import hashlib
 import json
-import math
 import re
 import shutil
-import struct
 import subprocess
 import sys
-import zlib
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-PAGE = ["index.html", "manifest.webmanifest", "icon.svg"]
+PAGE = ["index.html", "manifest.webmanifest"]
+# The game's one icon, drawn by tools/art/app_icon.py for the desktop's menu.
+ICONS = HERE.parents[2] / "packaging" / "icons" / "hicolor"
+ICON = "com.tolvane.pinpoint"
 GAME = ["pinpoint_web.js", "pinpoint_web.wasm"]
 # The page's script, in this order (site/page/; site.js, written in first, names the files).
 MODULES = ["hook.js", "notice.js", "layout.js", "drawing.js", "sound.js", "share.js", "input.js", "game.js", "start.js"]
 SLOTS_HEADER = HERE.parents[1] / "platform" / "web" / "canvas_slots.h"
 COMPRESSED = {".html", ".js", ".wasm", ".json", ".svg", ".webmanifest", ".txt"}
 FETCHED = {".png", ".ogg", ".mp3"}  # the rest of the content is in the game's file system
-
-
-def png(width, height, rows):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    raw = b"".join(b"\0" + bytes(row) for row in rows)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
-def icon(size):
-    """icon.svg drawn again as pixels: a magnifier over a red point on a rounded dark square."""
-    s = size / 512
-    rows = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            px, py = (x + 0.5) / s, (y + 0.5) / s
-            # rounded square, radius 96
-            qx, qy = max(96 - px, 0, px - 416), max(96 - py, 0, py - 416)
-            if math.hypot(qx, qy) > 96:
-                row += [0, 0, 0, 0]
-                continue
-            colour = (0x1D, 0x2A, 0x44)
-            d = math.hypot(px - 224, py - 224)
-            t = max(0.0, min(1.0, ((px - 310) * 110 + (py - 310) * 110) / (2 * 110 * 110)))
-            handle = math.hypot(px - (310 + 110 * t), py - (310 + 110 * t))
-            if abs(d - 120) <= 20 or handle <= 24:
-                colour = (0xF4, 0xE3, 0xB2)
-            elif d <= 30:
-                colour = (0xE0, 0x48, 0x3E)
-            row += [*colour, 255]
-        rows.append(row)
-    return png(size, size, rows)
 
 
 def slots(header):
@@ -109,8 +75,9 @@ def main():
         shutil.copyfile(HERE / "site" / name, site / name)
     for name in GAME:
         shutil.copyfile(build / name, site / name)
+    shutil.copyfile(ICONS / "scalable" / "apps" / f"{ICON}.svg", site / "icon.svg")
     for size in (192, 512):
-        (site / f"icon-{size}.png").write_bytes(icon(size))
+        shutil.copyfile(ICONS / f"{size}x{size}" / "apps" / f"{ICON}.png", site / f"icon-{size}.png")
     for file in sorted(data.rglob("*")):
         if file.is_file() and file.suffix.lower() in FETCHED:
             target = site / "data" / file.relative_to(data)
@@ -124,7 +91,7 @@ def main():
         if name in GAME or name.startswith("data/"):
             names[name] = hashed(site, name)
     content = hashlib.sha256(json.dumps(names, sort_keys=True).encode() + stamp.encode())
-    for name in PAGE:
+    for name in PAGE + ["icon.svg", "icon-192.png", "icon-512.png"]:
         content.update((site / name).read_bytes())
     for module in ["site.js"] + MODULES:
         content.update((HERE / "site" / "page" / module).read_bytes())

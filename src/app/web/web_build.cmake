@@ -27,7 +27,8 @@ include_directories(SYSTEM "${web_include}")
 include("${src}/layers.cmake")
 set(web_programs "${src}/app/web/driver_main.cpp" "${src}/app/web/web_shell.cpp")
 pinpoint_layers(web PROGRAMS ${web_programs})
-target_compile_definitions(pp_app_loop PUBLIC PINPOINT_DATA_DIR="${PINPOINT_DATA_DIR}" PINPOINT_BUILD_DIR="${PINPOINT_BUILD_DIR}")
+# The page and the node driver have no binary of their own to look beside: the data is where the build put it.
+target_compile_definitions(pp_app_loop PUBLIC PINPOINT_DATA_DIR="${PINPOINT_DATA_DIR}" PINPOINT_TREE_DATA="${PINPOINT_DATA_DIR}" PINPOINT_BUILD_DIR="")
 
 # The driver under node: the machine's own files (NODERAWFS), the shipped data where it lies.
 add_executable(pinpoint "${src}/app/web/driver_main.cpp")
@@ -61,9 +62,10 @@ endif()
 
 # The site: the page, the game, the pictures and sounds it fetches, the offline worker.
 file(GLOB_RECURSE site_files CONFIGURE_DEPENDS "${src}/app/web/site/*")
+file(GLOB_RECURSE app_icons CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/packaging/icons/*")  # the site copies the game's icon
 add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/site/sw.js"
   COMMAND python3 "${src}/app/web/make_site.py" "${CMAKE_BINARY_DIR}" "${PINPOINT_DATA_DIR}" "${CMAKE_BINARY_DIR}/site"
-  DEPENDS pinpoint_web ${site_files} "${src}/app/web/make_site.py" "${src}/platform/web/canvas_slots.h"
+  DEPENDS pinpoint_web ${site_files} ${app_icons} "${src}/app/web/make_site.py" "${src}/platform/web/canvas_slots.h"
   COMMENT "The web site in ${CMAKE_BINARY_DIR}/site")
 add_custom_target(pinpoint_site ALL DEPENDS "${CMAKE_BINARY_DIR}/site/sw.js")
 

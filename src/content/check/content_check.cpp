@@ -1,6 +1,9 @@
 #include "content/check/content_check.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <string_view>
 #include <set>
@@ -9,6 +12,7 @@
 #include "app/loop/session.h"
 #include "content/game_labels.h"
 #include "content/check/answer_problems.h"
+#include "content/check/duplicate_keys.h"
 #include "content/game_data_manager.h"
 #include "content/level_language.h"
 #include "content/level_records.h"
@@ -19,6 +23,8 @@
 #include "base/log.h"
 #include "engine/resources.h"
 #include "base/content_limits.h"
+#include "base/utf8.h"
+#include "content/config/game_config.h"
 #include "platform/picture_file_check.h"
 #include "platform/sdl/sdl_image_codec.h"
 
@@ -46,6 +52,7 @@ public:
         log.echo = false;
         log.TakeErrors();
         Layout();
+        OddEntries();
         Levels();
         Templates();
         auto keys = SceneLabelKeys();
@@ -53,6 +60,8 @@ public:
         CompareTables(keys);
         SmallerCopies();
         AllPictures();
+        Sounds();
+        Config();
         SceneLoads();
         log.echo = echo;
         return std::move(problems_);
@@ -141,8 +150,7 @@ private:
 
     // A text of the level files that no screen shows whole.
     void Length(const std::string& text, const std::string& file, const std::string& place) {
-        std::size_t points = 0;
-        for (unsigned char c : text) points += (c & 0xc0) != 0x80;
+        const std::size_t points = utf8::Characters(text);
         if (points > platform::limits::kShownText)
             Add(file, place, std::to_string(points) + " characters, more than any screen shows (only the first " +
                                  std::to_string(platform::limits::kShownText) + " are laid out)");
@@ -159,6 +167,7 @@ private:
         auto index = ParseRecord<StageConfigData>(*text, kIndex);
         TakeParseErrors(kIndex);
         if (!index) return;
+        Duplicates(kIndex, *text);
         if (index->stageNum < 1) Add(kIndex, "/stageNum", "no cases: stageNum is " + std::to_string(index->stageNum));
         if (int(index->stage.size()) < index->stageNum)
             Add(kIndex, "/stage", "stageNum is " + std::to_string(index->stageNum) + " but there are only " +
@@ -192,12 +201,13 @@ private:
         TakeParseErrors(file);
         if (!level) return Add(file, "", "the level file is broken" + skipped);
         Texts(file, *text);
+        Duplicates(file, *text);
+        TextLengths(file, *level);
         Translations(entry, indexPlace, *level);
         for (auto& problem : LevelShapeProblems(*level, entry.sectionNum)) Add(file, problem.place, problem.message);
         for (std::size_t s = 0; s < level->stage.size(); ++s) {
             const StageData& stage = *level->stage[s];
             std::string at = "/stage/" + std::to_string(s);
-            Length(stage.stageName, file, at + "/stageName");
             if (stage.illust.empty())
                 Add(file, at + "/illust", "no illustration");
             else
@@ -205,8 +215,6 @@ private:
             for (std::size_t q = 0; q < stage.section.size(); ++q) {
                 const SectionData& sec = *stage.section[q];
                 std::string sp = at + "/section/" + std::to_string(q);
-                for (auto [text, key] : {std::pair{&sec.sectionName, "sectionName"}, {&sec.question, "question"}, {&sec.answer, "answer"}, {&sec.hint, "hint"}})
-                    Length(*text, file, sp + "/" + key);
                 for (auto& problem : AnswerProblems(sec)) Add(file, sp, problem);
                 if (sec.answer_image.empty())
                     Add(file, sp + "/answer_image", "no answer picture");
@@ -270,6 +278,8 @@ private:
             if (!level) continue;
             for (auto& d : LevelDifferences(chinese, *level)) Add(file, d.place, d.message);
             Texts(file, *text);
+            Duplicates(file, *text);
+            TextLengths(file, *level);
             for (std::size_t s = 0; s < level->stage.size(); ++s) {
                 const StageData& stage = *level->stage[s];
                 const std::string at = "/stage/" + std::to_string(s);
@@ -280,6 +290,116 @@ private:
                                 at + "/section/" + std::to_string(q) + "/answer_image");
             }
         }
+    }
+
+    // Every text a player reads of a level file, in any language, against what a screen shows.
+    void TextLengths(const std::string& file, const JsonData& level) {
+        for (std::size_t s = 0; s < level.stage.size(); ++s) {
+            const StageData& stage = *level.stage[s];
+            const std::string at = "/stage/" + std::to_string(s);
+            Length(stage.stageName, file, at + "/stageName");
+            for (std::size_t q = 0; q < stage.section.size(); ++q) {
+                const SectionData& sec = *stage.section[q];
+                const std::string sp = at + "/section/" + std::to_string(q);
+                for (auto [text, key] : {std::pair{&sec.sectionName, "sectionName"}, {&sec.question, "question"}, {&sec.answer, "answer"}, {&sec.hint, "hint"}})
+                    Length(*text, file, sp + "/" + key);
+            }
+        }
+    }
+
+    void Duplicates(const std::string& file, const std::string& text) {
+        for (const std::string& place : DuplicateKeys(text)) Add(file, place, "the key is given twice in one object; the game takes the later one");
+    }
+
+    // What is in the author's folder that the game cannot read as a file: a link that leads
+    // nowhere (a loop, a removed file) and anything that is no plain file (a FIFO, a device),
+    // which the game passes over as if it were not there.
+    void OddEntries() {
+        const std::filesystem::path& top = roots_.front();
+        std::error_code ec;
+        for (std::filesystem::recursive_directory_iterator it(top, ec), end; !ec && it != end; it.increment(ec)) {
+            struct stat info {};
+            const std::string shown = it->path().lexically_relative(top).string();
+            if (::lstat(it->path().c_str(), &info) != 0) continue;
+            if (S_ISLNK(info.st_mode)) {
+                if (::stat(it->path().c_str(), &info) != 0) Add(shown, "", "a link that leads nowhere (a loop, or to nothing); the game passes it over");
+            } else if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+                Add(shown, "", "not a plain file (a FIFO, a device or a socket); the game passes it over");
+            }
+        }
+    }
+
+    // The sounds of the author's folder: within their size and of a kind the game plays.
+    void Sounds() {
+        static const std::set<std::string> kSounds{".ogg", ".wav", ".mp3"};
+        const std::filesystem::path& top = roots_.front();
+        std::error_code ec;
+        for (std::filesystem::recursive_directory_iterator it(top / "Resources", ec), end; !ec && it != end; it.increment(ec)) {
+            if (!kSounds.count(it->path().extension().string()) || !it->is_regular_file(ec)) continue;
+            if (!resources_.WithinLimit(it->path(), platform::limits::kSound)) {
+                TakeRefusals();
+                continue;
+            }
+            char head[12] = {};
+            std::ifstream in(it->path(), std::ios::binary);
+            in.read(head, sizeof head);
+            const std::size_t got = std::size_t(in.gcount());
+            const auto b = [&](std::size_t i) { return static_cast<unsigned char>(head[i]); };
+            const bool ogg = got >= 4 && std::string_view(head, 4) == "OggS";
+            const bool wav = got >= 12 && std::string_view(head, 4) == "RIFF" && std::string_view(head + 8, 4) == "WAVE";
+            const bool mp3 = got >= 3 && (std::string_view(head, 3) == "ID3" || (b(0) == 0xFF && (b(1) & 0xE0) == 0xE0));
+            if (!ogg && !wav && !mp3) Add(it->path().lexically_relative(top).string(), "", got == 0 ? "an empty sound" : "not a sound: no Ogg, WAV or MP3 header");
+        }
+    }
+
+    // The build settings: each section the game reads is an object of texts (the ads' and the
+    // web's) or of whole numbers (the game's), and every web address is one a browser opens as
+    // a page. A value of another kind raises an error each time the game reads it.
+    void Config() {
+        const std::string file = platform::GameConfig::kFile;
+        platform::GameConfig config;
+        try {
+            config = platform::GameConfig::Load(roots_);
+        } catch (const platform::ConfigError& e) {
+            TakeRefusals();
+            return Add(file, "", e.what());
+        }
+        TakeRefusals();
+        const nlohmann::json& all = config.json();
+        auto section = [&](const nlohmann::json& parent, const std::string& key, const std::string& at) -> const nlohmann::json* {
+            if (!parent.is_object() || !parent.contains(key)) return nullptr;
+            const nlohmann::json& s = parent[key];
+            if (!s.is_object()) {
+                Add(file, at, "should be a section {...}, found " + s.dump() + "; the game raises an error each time it reads it");
+                return nullptr;
+            }
+            return &s;
+        };
+        auto texts = [&](const nlohmann::json& s, const std::string& at, bool addresses) {
+            for (auto& [key, value] : s.items()) {
+                if (!value.is_string()) {
+                    Add(file, at + "/" + key, "should be a text \"...\", found " + value.dump());
+                } else if (addresses && !value.get<std::string>().empty() && !WebAddress(value.get<std::string>())) {
+                    Add(file, at + "/" + key, "not a web address (http:// or https://): \"" + value.get<std::string>() + "\"");
+                }
+            }
+        };
+        if (auto web = section(all, "web", "/web")) texts(*web, "/web", true);
+        if (auto ads = section(all, "ads", "/ads"))
+            for (auto& [name, value] : ads->items())
+                if (auto s = section(*ads, name, "/ads/" + name)) texts(*s, "/ads/" + name, false);
+        if (auto game = section(all, "game", "/game"))
+            for (auto& [key, value] : game->items())
+                if (!value.is_number_integer()) Add(file, "/game/" + key, "should be a whole number, found " + value.dump());
+        if (const auto found = resources_.LocateIn("config", "game.json"); !found.empty()) {
+            if (auto text = resources_.ReadFile(found, platform::limits::kBuildSettings)) Duplicates(file, *text);
+            TakeRefusals();
+        }
+    }
+    static bool WebAddress(const std::string& address) {
+        std::string scheme = address.substr(0, address.find(':'));
+        for (char& c : scheme) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return (scheme == "http" || scheme == "https") && address.compare(scheme.size(), 3, "://") == 0;
     }
 
     void Templates() {
@@ -409,7 +529,7 @@ private:
         std::error_code ec;
         for (std::filesystem::recursive_directory_iterator it(resources / "Texture", ec), end; !ec && it != end; it.increment(ec)) {
             const auto name = platform::ParseRenditionName(it->path().filename().string());
-            if (!name) continue;
+            if (!name || !it->is_regular_file(ec)) continue;
             const std::string& digits = name->width;
             const std::string file = std::filesystem::relative(it->path(), roots_.front()).string();
             const std::filesystem::path whole = it->path().parent_path() / name->picture;

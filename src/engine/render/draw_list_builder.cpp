@@ -4,6 +4,7 @@
 
 #include "engine/scene.h"
 #include "base/content_limits.h"
+#include "base/utf8.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/mask.h"
@@ -15,13 +16,7 @@ namespace {
 
 // The part of a text any screen can show: its first code points up to the shown-text limit. A
 // megabyte of question text is laid out and drawn no further than a screenful.
-std::string ShownPart(const std::string& text) {
-    if (text.size() <= platform::limits::kShownText) return text;
-    std::size_t points = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && ++points > platform::limits::kShownText) return text.substr(0, i);
-    return text;
-}
+std::string ShownPart(const std::string& text) { return std::string(utf8::ShownPrefix(text, platform::limits::kShownText)); }
 
 std::array<platform::Point, 4> Corners(const Transform& t) {
     Vec2 min = t.rectMin(), size = t.rectSize();

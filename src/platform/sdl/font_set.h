@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/font_metrics.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/late_libraries.h"
 #include "platform/sdl/sdl_includes.h"
 
 namespace platform {
 
-class FontSet {
+class FontSet : public FontMetrics {
 public:
     FontSet();  // finds the font files; opens nothing yet
-    ~FontSet();
+    ~FontSet() override;
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
@@ -22,10 +23,10 @@ public:
 
     // The font that draws `c` at `pixelSize`, or null without fonts.
     TTF_Font* FontFor(char32_t c, int pixelSize);
-    float Advance(char32_t c, int pixelSize);
+    float Advance(char32_t c, int pixelSize) override;
     const TtfLibrary& ttf() const { return *ttf_; }  // only once a font was given out
     // Of the first font: lines are spaced and their baselines set by it.
-    float LineHeight(int pixelSize);
+    float LineHeight(int pixelSize) override;
     int Ascent(int pixelSize);
 
 private:

@@ -7,7 +7,7 @@
 
 #include "base/log.h"
 #include "platform/sdl/axis_aligned_quad.h"
-#include "platform/sdl/fitted_text.h"
+#include "platform/common/fitted_text.h"
 #include "platform/sdl/picture_upload.h"
 #include "platform/sdl/png_rows.h"
 #include "platform/sdl/sdl_surface_pixels.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/fitted_text.h"
+#include "platform/common/fitted_text.h"
 #include "platform/common/line_breaks.h"
 #include "base/utf8.h"
 
@@ -25,7 +25,7 @@ struct PlacedGlyph {
 std::optional<TextImage> TextRasterizer::Rasterize(const std::string& utf8, int pixelSize, float width, float height, TextAlign align, bool wrap,
                                                     int minPixelSize) {
     if (!fonts_.HasFonts()) return std::nullopt;
-    const std::u32string text = DecodeUtf8(utf8);
+    const std::u32string text = utf8::Decode(utf8);
     const FittedText fitted = LayOutText(fonts_, text, pixelSize, minPixelSize, width, height, align, wrap);
     const std::vector<LaidOutLine>& lines = fitted.lines;
     pixelSize = fitted.pixelSize;

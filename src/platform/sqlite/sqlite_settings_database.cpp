@@ -4,7 +4,7 @@
 #include <climits>
 #include <system_error>
 
-#include "base/utf8_sequence.h"
+#include "base/utf8.h"
 #include "platform/stored_value_lines.h"
 
 namespace platform::sqlite {
@@ -96,7 +96,7 @@ std::string Uri(const std::filesystem::path& path, const char* query) {
 bool IsUtf8(const std::string& text) {
     const char* end = text.data() + text.size();
     for (const char* p = text.data(); p < end;) {
-        std::size_t n = engine::Utf8SequenceLength(p, end);
+        std::size_t n = utf8::SequenceLength(p, end);
         if (n == 0) return false;
         p += n;
     }

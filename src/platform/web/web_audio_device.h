@@ -1,5 +1,5 @@
 #pragma once
-// Sound through Web Audio (page/web_audio.js): each audio source of the scene is a source node
+// Sound through Web Audio (the page's webAudio, src/app/web/site/pinpoint.js): each audio source of the scene is a source node
 // of its own. Browsers start sound only from a touch, so until the player's first touch the
 // page keeps what should be playing (the music) and starts it then.
 #include "platform/audio.h"

@@ -6,7 +6,7 @@
 #include "engine/class_registry.h"
 #include "engine/engine.h"
 #include "engine/event_system.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "play/varo_tutorial.h"
@@ -98,4 +98,4 @@ void BackNavigation::Update() {
     engine().events().ClickControl(*control);
 }
 
-static const bool registered = engine::Register<BackNavigation>("BackNavigation").Order(engine::order::Navigation).Done();
+static const bool registered = engine::Register<BackNavigation>("BackNavigation").Order(order::Navigation).Done();

@@ -29,8 +29,7 @@ static std::string Question(int i, const SectionData& s) { return QuestionTitle(
 void VaroLogPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::LogPanel, this);
-    closeBtn = &Child<engine::Button>(*this, "bg/ShowTextBG/CloseBtn");
-    closeBtn->AddListener([this] { OnCloseBtn(); });
+    BindButton(*this, "bg/ShowTextBG/CloseBtn", &VaroLogPanel::OnCloseBtn);
     Hide();
 }
 

@@ -8,7 +8,6 @@
 #include "core/base_panel.h"
 
 namespace engine {
-class Button;
 class GameObject;
 }  // namespace engine
 
@@ -29,7 +28,6 @@ private:
     void Hide2();
     void OnCloseBtn();
 
-    engine::Button* closeBtn = nullptr;
     std::array<engine::GameObject*, 4> lines{};  // lines 1 to 4, empty until the first show
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "screens/common/screen_lookup.h"
 #include "screens/stage_select/varo_zhang_jie.h"
@@ -14,8 +14,7 @@ void VaroSectionPanel::Start() {
     sectionObjList.clear();
     sectionObj = "Prefab/Section";
     contentTrans = &ChildObject(*this, "bg/Section Scroll View/Viewport/Content");
-    closeBtn = &Child<engine::Button>(*this, "bg/Section Scroll View/CloseBtn");
-    closeBtn->AddListener([this] { OnCloseBtn(); });
+    BindButton(*this, "bg/Section Scroll View/CloseBtn", &VaroSectionPanel::OnCloseBtn);
     UIGameManager& m = UIGameManager::Instance();
     m.AddPanel(PanelName::SectionPanel, this);
     m.ClosePanel(PanelName::ChoiceLevelPanel);  // it has hidden itself already
@@ -43,7 +42,7 @@ void VaroSectionPanel::Clear() {
 void VaroSectionPanel::OnCloseBtn() { Hide(); }
 
 static const bool registered = engine::Register<VaroSectionPanel, BasePanel>("VaroSectionPanel")
-                                   .Order(engine::order::SectionList)
+                                   .Order(order::SectionList)
                                    .Field("stageId", &VaroSectionPanel::stageId)
                                    .Done();
 

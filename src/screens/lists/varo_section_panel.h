@@ -8,7 +8,6 @@
 #include "core/base_panel.h"
 
 namespace engine {
-class Button;
 class GameObject;
 }  // namespace engine
 
@@ -30,7 +29,6 @@ private:
     std::vector<engine::GameObject*> sectionObjList;
     std::string sectionObj;  // the row template
     engine::GameObject* contentTrans = nullptr;
-    engine::Button* closeBtn = nullptr;
 };
 
 }  // namespace Varo

@@ -9,7 +9,7 @@
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -26,8 +26,7 @@ void VaroProgressCard::Start() {
     name = &Child<engine::Text>(*this, "Card/Name");
     banner = &Child<engine::Image>(*this, "Card/Banner");
     figures = &Child<engine::Text>(*this, "Card/Figures");
-    continueBtn = &Child<engine::Button>(*this, "Card/ContinueBtn");
-    continueBtn->AddListener([this] { OnContinueBtn(); });
+    BindButton(*this, "Card/ContinueBtn", &VaroProgressCard::OnContinueBtn);
     Hide();
 }
 
@@ -57,7 +56,7 @@ void VaroProgressCard::CaseClosed(int caseId) {
 void VaroProgressCard::OnContinueBtn() { Hide(); }
 
 static const bool registered = engine::Register<VaroProgressCard, BasePanel>("VaroProgressCard")
-                                   .Order(engine::order::Panels)
+                                   .Order(order::Panels)
                                    .Method("OnContinueBtn", &VaroProgressCard::OnContinueBtn)
                                    .Done();
 

@@ -7,7 +7,6 @@
 #include "play/progress_moments.h"
 
 namespace engine {
-class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -26,7 +25,6 @@ private:
     engine::Text* name = nullptr;     // "Card/Name": the chapter's number and name
     engine::Image* banner = nullptr;  // "Card/Banner": the case's title picture
     engine::Text* figures = nullptr;  // "Card/Figures"
-    engine::Button* continueBtn = nullptr;  // "Card/ContinueBtn"
 };
 
 }  // namespace Varo

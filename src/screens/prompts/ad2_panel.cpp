@@ -5,8 +5,7 @@
 #include "screens/common/screen_lookup.h"
 
 void Ad2Panel::Start() {
-    closeBtn = &Varo::Child<engine::Button>(*this, "bg/CloseBtn");
-    closeBtn->AddListener([this] { OnCloseBtn(); });
+    Varo::BindButton(*this, "bg/CloseBtn", &Ad2Panel::OnCloseBtn);
     gameObject().SetActive(false);
 }
 

@@ -3,15 +3,8 @@
 // itself until a control of the scene shows it; its close button deactivates it again.
 #include "engine/component.h"
 
-namespace engine {
-class Button;
-}
-
 class Ad2Panel : public engine::Component {
 public:
     void Start() override;
     void OnCloseBtn();
-
-private:
-    engine::Button* closeBtn = nullptr;
 };

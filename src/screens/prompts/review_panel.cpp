@@ -7,10 +7,8 @@
 #include "screens/common/screen_lookup.h"
 
 void ReviewPanel::Start() {
-    noThanksBtn = &Varo::Child<engine::Button>(*this, "bg/NoThanksBtn");
-    reviewBtn = &Varo::Child<engine::Button>(*this, "bg/ReviewBtn");
-    noThanksBtn->AddListener([this] { OnNoThanksBtn(); });
-    reviewBtn->AddListener([this] { OnReviewBtn(); });
+    Varo::BindButton(*this, "bg/NoThanksBtn", &ReviewPanel::OnNoThanksBtn);
+    Varo::BindButton(*this, "bg/ReviewBtn", &ReviewPanel::OnReviewBtn);
     gameObject().SetActive(false);
 }
 

@@ -4,10 +4,6 @@
 // start-up runs, then deactivates itself until a control of the scene shows it.
 #include "engine/component.h"
 
-namespace engine {
-class Button;
-}
-
 class ReviewPanel : public engine::Component {
 public:
     int num = 0;  // not read
@@ -15,8 +11,4 @@ public:
     void Start() override;
     void OnNoThanksBtn();
     void OnReviewBtn();
-
-private:
-    engine::Button* noThanksBtn = nullptr;
-    engine::Button* reviewBtn = nullptr;
 };

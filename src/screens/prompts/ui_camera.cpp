@@ -4,7 +4,7 @@
 
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/audio_source.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/landscape_rect.h"
@@ -48,7 +48,7 @@ void UICamera::ChangeDirection() {
 }
 
 static const bool registered = engine::Register<UICamera>("UICamera")
-                                   .Order(engine::order::ScreenAdapter)
+                                   .Order(order::ScreenAdapter)
                                    .Field("canvas", &UICamera::canvas)
                                    .Method("ChangeDirection", &UICamera::ChangeDirection)
                                    .Done();

@@ -19,13 +19,10 @@ namespace Varo {
 void VaroSheZhiPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::ConfigPanel, this);
-    shareBtn = &Child<engine::Button>(*this, "bg/IsConfigBG/ShareBtn");
-    musicBtn = &Child<engine::Button>(*this, "bg/IsConfigBG/MusicBtn");
-    closeBtn = &Child<engine::Button>(*this, "bg/IsConfigBG/CloseBtn");
+    BindButton(*this, "bg/IsConfigBG/ShareBtn", &VaroSheZhiPanel::OnShareBtn);
+    BindButton(*this, "bg/IsConfigBG/MusicBtn", &VaroSheZhiPanel::OnMusicBtn);
+    BindButton(*this, "bg/IsConfigBG/CloseBtn", &VaroSheZhiPanel::OnCloseBtn);
     ads = &ChildObject(*this, "AdBG");
-    shareBtn->AddListener([this] { OnShareBtn(); });
-    musicBtn->AddListener([this] { OnMusicBtn(); });
-    closeBtn->AddListener([this] { OnCloseBtn(); });
     MarkCurrentLanguage();
     Hide();
 }

@@ -6,7 +6,6 @@
 #include "core/base_panel.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Image;
 }  // namespace engine
@@ -41,9 +40,6 @@ private:
     // Shows the mark on the button of the language the screens are in now.
     void MarkCurrentLanguage();
 
-    engine::Button* shareBtn = nullptr;
-    engine::Button* musicBtn = nullptr;
-    engine::Button* closeBtn = nullptr;
     engine::GameObject* ads = nullptr;
 };
 

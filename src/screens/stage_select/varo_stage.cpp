@@ -16,15 +16,13 @@
 namespace Varo {
 
 void VaroStage::Init() {
-    stageTitle = &Child<engine::Button>(*this, "StageTitle");
-    continueBtn = &Child<engine::Button>(*this, "ContinueBtn");
+    stageTitle = &BindButton(*this, "StageTitle", &VaroStage::OnContinueBtn);
+    continueBtn = &BindButton(*this, "ContinueBtn", &VaroStage::OnContinueBtn);
     section1 = &Child<VaroZhangJie>(*this, "Section1");
     section2 = &Child<VaroZhangJie>(*this, "Section2");
     section3 = &Child<VaroZhangJie>(*this, "Section3");
     section4 = &Child<VaroZhangJie>(*this, "Section4");
     bg = &ChildObject(*this, "StageTitle/bg");
-    continueBtn->AddListener([this] { OnContinueBtn(); });
-    stageTitle->AddListener([this] { OnContinueBtn(); });
     stageId = NumberInName(gameObject().name(), "Stage");
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
-#include "engine/execution_order.h"
+#include "content/execution_order.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "screens/common/screen_lookup.h"
@@ -22,8 +22,7 @@ constexpr int kEntriesAtStart = 24, kEntriesPerFrame = 100;
 void VaroXuanGuanPanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::ChoiceLevelPanel, this);
-    backBtn = &Child<engine::Button>(*this, "BackBtn");
-    backBtn->AddListener([this] { OnBackBtn(); });
+    BindButton(*this, "BackBtn", &VaroXuanGuanPanel::OnBackBtn);
     contentTrans = &ChildObject(*this, "Stage Scroll View/Viewport/Content");
     showRightNumText = &Child<engine::Text>(*this, "RigthtNum/RightNumText");
     stageObj = "Prefab/Stage";
@@ -114,7 +113,7 @@ void VaroXuanGuanPanel::ChangeRightNum() {
 }
 
 static const bool registered = engine::Register<VaroXuanGuanPanel, BasePanel>("VaroXuanGuanPanel")
-                                   .Order(engine::order::StageSelect)
+                                   .Order(order::StageSelect)
                                    .Field("stageScrollView", &VaroXuanGuanPanel::stageScrollView)
                                    .Method("OnBackBtn", &VaroXuanGuanPanel::OnBackBtn)
                                    .Method("AddRigthNum", &VaroXuanGuanPanel::AddRigthNum)

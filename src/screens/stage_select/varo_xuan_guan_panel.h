@@ -13,7 +13,6 @@
 #include "play/solved_counter_view.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -48,7 +47,6 @@ public:
 private:
     engine::GameObject* contentTrans = nullptr;
     std::string stageObj;  // the case-entry template
-    engine::Button* backBtn = nullptr;
     int allRightNum = 0;
     engine::Text* showRightNumText = nullptr;
     int builtEntries_ = 0;

@@ -21,12 +21,9 @@ void VaroStartGamePanel::Start() {
     BasePanel::Start();
     UIGameManager::Instance().AddPanel(PanelName::StartGamePanel, this);
     startBtn = &Child<engine::Button>(*this, "bg/StartBtn");
-    reviewBtn = &Child<engine::Button>(*this, "bg/ReviewBtn");
-    musicBtn = &Child<engine::Button>(*this, "bg/MusicBtn");
-    openBtn = &Child<engine::Button>(*this, "bg/OpenBtn");
-    reviewBtn->AddListener([this] { OnReviewBtn(); });
-    musicBtn->AddListener([this] { OnMusicBtn(); });
-    openBtn->AddListener([this] { OnOpenBtn(); });
+    BindButton(*this, "bg/ReviewBtn", &VaroStartGamePanel::OnReviewBtn);
+    BindButton(*this, "bg/MusicBtn", &VaroStartGamePanel::OnMusicBtn);
+    BindButton(*this, "bg/OpenBtn", &VaroStartGamePanel::OnOpenBtn);
     Hide();
 }
 

@@ -29,9 +29,6 @@ public:
 
 private:
     engine::Button* startBtn = nullptr;
-    engine::Button* reviewBtn = nullptr;
-    engine::Button* musicBtn = nullptr;
-    engine::Button* openBtn = nullptr;
 };
 
 }  // namespace Varo

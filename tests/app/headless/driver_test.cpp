@@ -69,6 +69,31 @@ TEST_F(Driver, BadLinesNameTheLineAndStopTheRun) {
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.script).rfind(c.error, 0), 0u) << ErrorOf(c.script);
 }
 
+// The limit of a script holds while it is read, for a stream whose size nobody knows before; and
+// output that cannot be written stops the run at the line that printed it.
+TEST_F(Driver, AnEndlessScriptAndLostOutputStopTheRun) {
+    std::istringstream endless("frames 1\n" + std::string(16 * 1024 * 1024, 'x'));
+    std::ostringstream out;
+    try {
+        app::ScriptDriver(*session, out).Run(endless, "stdin");
+        FAIL() << "a script past its limit ran to its end";
+    } catch (const app::ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), "stdin:2: the script goes on past the 16777216 bytes a driver script may have");
+    }
+
+    std::istringstream script("frames 1\nstate\nframes 1\n");
+    struct Full : std::streambuf {
+        int overflow(int) override { return traits_type::eof(); }  // every write fails, as on a full disk
+    } full;
+    std::ostream lost(&full);
+    try {
+        app::ScriptDriver(*session, lost).Run(script, "t.txt");
+        FAIL() << "lost output counted as a run to the end";
+    } catch (const app::ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), "t.txt:2: cannot write the output");
+    }
+}
+
 // Below the smallest float, yet a number: a wait far shorter than a frame runs none.
 TEST_F(Driver, ATinyWaitIsANumber) {
     const long before = session->engine().frameCount();

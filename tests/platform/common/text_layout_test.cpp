@@ -16,7 +16,7 @@ platform::TextLayout Layout() {
 
 std::vector<std::string> Lines(const std::string& text, float width, bool wrap = true) {
     std::vector<std::string> out;
-    for (const auto& line : Layout().Lay(platform::DecodeUtf8(text), width, 100, TextAlign::UpperLeft, wrap)) {
+    for (const auto& line : Layout().Lay(utf8::Decode(text), width, 100, TextAlign::UpperLeft, wrap)) {
         std::u32string cps;
         for (const auto& g : line.glyphs) cps.push_back(g.codePoint);
         std::string utf8;
@@ -110,15 +110,6 @@ TEST(TextLayout, OverflowingTextIsAlignedPastTheEdges) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_FLOAT_EQ(lines[0].x, -40);  // 70 wide in 30
     EXPECT_FLOAT_EQ(lines[0].top, -5);
-}
-
-TEST(Utf8, DecodesAndReplacesBrokenSequences) {
-    EXPECT_EQ(platform::DecodeUtf8("a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80"), (std::u32string{U'a', 0xE9, 0x4E2D, 0x1F600}));
-    EXPECT_EQ(platform::DecodeUtf8("\x80" "a"), (std::u32string{0xFFFD, U'a'}));                // stray continuation
-    EXPECT_EQ(platform::DecodeUtf8("\xC0\xAF" "b"), (std::u32string{0xFFFD, U'b'}));            // overlong '/'
-    EXPECT_EQ(platform::DecodeUtf8("\xED\xA0\x80"), (std::u32string{0xFFFD}));                  // a surrogate
-    EXPECT_EQ(platform::DecodeUtf8("\xE4\xB8" "c"), (std::u32string{0xFFFD, U'c'}));            // cut short
-    EXPECT_EQ(platform::DecodeUtf8("\xF4\x90\x80\x80"), (std::u32string{0xFFFD}));              // past U+10FFFF
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // fingers are touches 1, 2, ... and the mouse is touch 0; the wheel and a ctrl+drag are the
 // mouse's pinch; Escape and the phone's back gesture are the back key. `to` takes them:
 //   touch(kind, id, x, y)       kind 0 down, 1 move, 2 up, 3 cancel
-//   mousePinch(kind, x, y, v)   kind 0 wheel (v steps), 1 a ctrl+drag begins, 2 it moves (v: the rise), 3 it ends
+//   mousePinch(kind, x, y, v)   kind 0 wheel (v steps), 1 a ctrl+drag begins, 2 it moves (v: the rise in CSS pixels), 3 it ends
 //   key(name)
 //   gesture()                   a real gesture (one that lets the page start sound)
 const input = {
@@ -26,7 +26,8 @@ const input = {
         if (e.type === 'pointerdown' && e.button !== 0) return;
         if (e.type === 'pointerdown' && e.ctrlKey) { mousePinch = y; to.mousePinch(1, x, y, 0); return; }
         if (mousePinch !== null) {
-          if (e.type === 'pointermove') to.mousePinch(2, x, y, mousePinch - y);
+          // The rise in CSS pixels: the same drag zooms alike at every pixel ratio.
+          if (e.type === 'pointermove') to.mousePinch(2, x, y, (mousePinch - y) * canvas.getBoundingClientRect().height / canvas.height);
           else if (e.type !== 'pointerdown') { to.mousePinch(3, x, y, 0); mousePinch = null; }
           return;
         }

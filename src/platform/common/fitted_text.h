@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl/font_set.h"
+#include "platform/common/font_metrics.h"
 #include "platform/common/text_layout.h"
 #include "platform/text_fit.h"
 
@@ -17,14 +17,14 @@ struct FittedText {
 };
 
 // The layout of texts with `fonts` at `pixelSize`.
-TextLayout FontLayout(FontSet& fonts, int pixelSize);
+TextLayout FontLayout(FontMetrics& fonts, int pixelSize);
 
 // The block a layout takes: its widest line and its lines' height.
 TextExtent ExtentOf(const std::vector<LaidOutLine>& lines, float lineHeight);
 
 // Lays `text` out in a `width` x `height` rectangle at `pixelSize`; with `minPixelSize` above 0 the
 // text shrinks to the largest size, down to that one, at which it fits (text_fit.h).
-FittedText LayOutText(FontSet& fonts, std::u32string_view text, int pixelSize, int minPixelSize, float width, float height,
+FittedText LayOutText(FontMetrics& fonts, std::u32string_view text, int pixelSize, int minPixelSize, float width, float height,
                       TextAlign align, bool wrap);
 
 }  // namespace platform

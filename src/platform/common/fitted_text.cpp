@@ -1,4 +1,4 @@
-#include "platform/sdl/fitted_text.h"
+#include "platform/common/fitted_text.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@ namespace platform {
 
 static bool IsZeroWidth(char32_t c) { return c == 0x200B || c == 0x2060 || c == 0xFEFF; }
 
-TextLayout FontLayout(FontSet& fonts, int pixelSize) {
+TextLayout FontLayout(FontMetrics& fonts, int pixelSize) {
     return TextLayout(
         [&fonts, pixelSize](char32_t c) {
             if (IsZeroWidth(c)) return 0.0f;
@@ -22,7 +22,7 @@ TextExtent ExtentOf(const std::vector<LaidOutLine>& lines, float lineHeight) {
     return e;
 }
 
-FittedText LayOutText(FontSet& fonts, std::u32string_view text, int pixelSize, int minPixelSize, float width, float height,
+FittedText LayOutText(FontMetrics& fonts, std::u32string_view text, int pixelSize, int minPixelSize, float width, float height,
                       TextAlign align, bool wrap) {
     FittedText out;
     out.pixelSize = pixelSize;
