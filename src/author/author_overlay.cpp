@@ -6,7 +6,7 @@
 #include "author/overlay_shapes.h"
 #include "base/utf8.h"
 #include "content/answer_judge.h"
-#include "content/check/answer_problems.h"
+#include "content/answer_problems.h"
 #include "core/base_panel.h"
 #include "core/ui_game_manager.h"
 #include "engine/class_registry.h"
@@ -55,7 +55,7 @@ std::string AreaText(const std::vector<AnswerShape>& area) {
 
 float AuthorOverlay::Radius() { return Varo::VaroYouXiImage::kAnswerTolerance; }
 
-AuthorOverlay& AuthorOverlay::Install(std::vector<std::filesystem::path> roots, std::vector<app::ContentProblem> problems) {
+AuthorOverlay& AuthorOverlay::Install(std::vector<std::filesystem::path> roots, std::vector<engine::Problem> problems) {
     UIGameManager& m = UIGameManager::Instance();
     engine::GameObject* image = m.GetObj(PanelName::GamePanel).Find("UI/GameImageMask/GameImage");
     if (!image) throw std::runtime_error("the game screen has no clue picture");
@@ -82,8 +82,8 @@ void AuthorOverlay::Build() {
     for (std::size_t k = 0; k < cases_.size() && k < list.size(); ++k)
         for (std::size_t i = 0; i < list[k]->stage.size(); ++i)
             for (std::size_t j = 0; j < list[k]->stage[i]->section.size(); ++j)
-                for (const std::string& message : app::AnswerProblems(*list[k]->stage[i]->section[j]))
-                    std::erase_if(problems_, [&](const app::ContentProblem& p) {
+                for (const std::string& message : AnswerProblems(*list[k]->stage[i]->section[j]))
+                    std::erase_if(problems_, [&](const engine::Problem& p) {
                         return p.file == cases_[k].paths.front() && p.place == SectionPlace(i, j) && p.message == message;
                     });
     edits_ = std::make_unique<AnswerEdits>(roots_, cases_);
@@ -481,8 +481,8 @@ std::vector<std::string> AuthorOverlay::FileProblems() const {
     if (auto c = Case())
         for (std::size_t i = 0; i < c->stage.size(); ++i)
             for (std::size_t j = 0; j < c->stage[i]->section.size(); ++j)
-                for (auto& message : app::AnswerProblems(*c->stage[i]->section[j]))
-                    lines.push_back(app::ContentProblem{cases_[case_].paths.front(), SectionPlace(i, j), message}.Line());
+                for (auto& message : AnswerProblems(*c->stage[i]->section[j]))
+                    lines.push_back(engine::Problem{cases_[case_].paths.front(), SectionPlace(i, j), message}.Line());
     return lines;
 }
 

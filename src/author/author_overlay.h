@@ -22,7 +22,7 @@
 
 #include "author/answer_edits.h"
 #include "author/answer_walk.h"
-#include "content/check/content_check.h"
+#include "base/problem.h"
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/pointer_events.h"
@@ -46,7 +46,7 @@ public:
 
     // Puts the overlay on the game screen of a started session: the author's folder first in
     // `roots`; `problems` are the checker's, found before the session loaded the content.
-    static AuthorOverlay& Install(std::vector<std::filesystem::path> roots, std::vector<app::ContentProblem> problems);
+    static AuthorOverlay& Install(std::vector<std::filesystem::path> roots, std::vector<engine::Problem> problems);
 
     void Start() override;
     void Update() override;
@@ -115,7 +115,7 @@ private:
 
     std::vector<std::filesystem::path> roots_;
     std::vector<CaseFiles> cases_;
-    std::vector<app::ContentProblem> problems_;  // the checker's, but those of the answer numbers
+    std::vector<engine::Problem> problems_;  // the checker's, but those of the answer numbers
     std::unique_ptr<AnswerEdits> edits_;
     std::size_t case_ = 0, stage_ = 0, section_ = 0;
     bool preview_ = false;

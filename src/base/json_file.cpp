@@ -77,13 +77,13 @@ nlohmann::json ParseJson(const std::string& text, const std::string& file) {
     // What the quick reader takes is nested far less than kMaxDepth.
     if (nlohmann::json tree; FastParseJson(text, tree)) return tree;
     if (auto at = TooDeepAt(text))
-        throw JsonError(file + ": " + Place(text, *at) + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        throw JsonError(file, Place(text, *at), "nested deeper than " + std::to_string(kMaxDepth) + " levels");
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        throw JsonError(file + ": " + Place(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + Reason(e));
+        throw JsonError(file, Place(text, e.byte > 0 ? e.byte - 1 : 0), Reason(e));
     } catch (const nlohmann::json::out_of_range& e) {  // a number past the range of a double: 1e999
-        throw JsonError(file + ": " + Reason(e));
+        throw JsonError(file, "", Reason(e));
     }
 }
 

@@ -8,7 +8,12 @@ namespace engine {
 
 class JsonError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    JsonError(std::string file, std::string place, std::string reason)
+        : std::runtime_error(file + ": " + (place.empty() ? "" : place + ": ") + reason),
+          file(std::move(file)), place(std::move(place)), reason(std::move(reason)) {}
+    std::string file;
+    std::string place;  // "line L, column C", or empty
+    std::string reason;
 };
 
 // Throws JsonError("file: line L, column C: what went wrong").

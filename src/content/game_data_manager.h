@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/problem.h"
 #include "content/level_records.h"
 
 class GameDataManager {
@@ -15,8 +16,9 @@ public:
     std::shared_ptr<StageConfigData> stageConfig = std::make_shared<StageConfigData>();
 
     // 1 when `json` held a level index, now in stageConfig; 0 for empty or broken text, which
-    // changes nothing. `source` names the text in error lines.
-    int UpdateStageNum(const std::string& json, const std::string& source = "level index");
+    // changes nothing. `source` names the text in the problems handed to `problems`.
+    int UpdateStageNum(const std::string& json, const std::string& source = "level index",
+                       engine::ProblemSink& problems = engine::LogProblems());
     // 1 when `json` held a level file, now appended to jsonDataList; 0 for empty or broken text.
-    int UpdateData(const std::string& json, const std::string& source = "level file");
+    int UpdateData(const std::string& json, const std::string& source = "level file", engine::ProblemSink& problems = engine::LogProblems());
 };

@@ -28,7 +28,7 @@ void JsonMapper::Note(const char* expected, const nlohmann::json& found) {
         // Cut between characters: the line reaches the driver's JSON report, which takes UTF-8 only.
         shown = std::string(utf8::CutBetweenCharacters(shown, 37)) + "...";
     }
-    problems_.push_back(file_ + ": " + pointer + ": expected " + expected + ", found " + shown);
+    problems_.push_back({file_, pointer, std::string("expected ") + expected + ", found " + shown});
 }
 
 // Whole numbers of 32 bits only; 12.0 is a whole number, 12.5 is not.

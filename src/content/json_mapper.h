@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/problem.h"
+
 class JsonMapper {
 public:
     explicit JsonMapper(std::string file) : file_(std::move(file)) {}
@@ -29,8 +31,8 @@ public:
     // True when `value` is a JSON object; otherwise notes what was found instead.
     bool ExpectObject(const nlohmann::json& value);
 
-    // What was wrong, one line each, in file order.
-    const std::vector<std::string>& problems() const { return problems_; }
+    // What was wrong, in file order: the file, the JSON pointer of the value, what was found.
+    const std::vector<engine::Problem>& problems() const { return problems_; }
 
 private:
     // The value under `key` (entering it in the path), or nullptr when absent or null.
@@ -43,7 +45,7 @@ private:
 
     std::string file_;
     std::vector<std::string> path_;
-    std::vector<std::string> problems_;
+    std::vector<engine::Problem> problems_;
 };
 
 template <class Visit> void JsonMapper::Each(const nlohmann::json& object, const char* key, Visit visit) {

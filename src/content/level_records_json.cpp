@@ -2,7 +2,6 @@
 
 #include "content/json_mapper.h"
 #include "base/json_file.h"
-#include "base/log.h"
 
 void MapRecord(JsonMapper& m, const nlohmann::json& j, AnswerShape& r) {
     m.Field(j, "shape", r.shape);
@@ -55,13 +54,12 @@ void MapRecord(JsonMapper& m, const nlohmann::json& j, StageConfigData& r) {
     m.Field(j, "stage", r.stage);
 }
 
-template <class R> std::shared_ptr<R> ParseRecord(const std::string& text, const std::string& file) {
-    engine::Log& log = engine::Log::Get();
+template <class R> std::shared_ptr<R> ParseRecord(const std::string& text, const std::string& file, engine::ProblemSink& problems) {
     nlohmann::json tree;
     try {
         tree = engine::ParseJson(text, file);
     } catch (const engine::JsonError& e) {
-        log.Error(e.what());
+        problems.Report({e.file, e.place, e.reason});
         return nullptr;
     }
     JsonMapper mapper(file);
@@ -70,9 +68,9 @@ template <class R> std::shared_ptr<R> ParseRecord(const std::string& text, const
         record = std::make_shared<R>();
         MapRecord(mapper, tree, *record);
     }
-    for (auto& problem : mapper.problems()) log.Error(problem);
+    for (auto& problem : mapper.problems()) problems.Report(problem);
     return record;
 }
 
-template std::shared_ptr<JsonData> ParseRecord<JsonData>(const std::string&, const std::string&);
-template std::shared_ptr<StageConfigData> ParseRecord<StageConfigData>(const std::string&, const std::string&);
+template std::shared_ptr<JsonData> ParseRecord<JsonData>(const std::string&, const std::string&, engine::ProblemSink&);
+template std::shared_ptr<StageConfigData> ParseRecord<StageConfigData>(const std::string&, const std::string&, engine::ProblemSink&);

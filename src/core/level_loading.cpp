@@ -37,7 +37,7 @@ void ReadInLanguage(engine::Engine& engine, const UseStageData& entry, const std
         const bool there = !engine.resources().Locate(own.path, engine::Resources::TextExtensions()).empty();
         return log.Error(file + (there ? " is not read" : " does not exist") + playing);
     }
-    auto translated = text->empty() ? nullptr : ParseRecord<JsonData>(*text, own.path);
+    auto translated = text->empty() ? nullptr : ParseRecord<JsonData>(*text, own.path, engine.resources().problems());
     if (!translated) return log.Error(file + " is empty or not a level file" + playing);
     auto differences = LevelDifferences(*level, *translated);
     if (!differences.empty()) {
@@ -59,7 +59,7 @@ void UIGameManager::Init() {
             log.Error(std::string(kLevelIndex) + (index ? ": the level index is empty" : ": the level index is not read") + "; no case is loaded");
         return;
     }
-    if (!data.UpdateStageNum(*index, kLevelIndex)) return;  // broken JSON, reported
+    if (!data.UpdateStageNum(*index, kLevelIndex, engine().resources().problems())) return;  // broken JSON, reported
     stageconfig = data.stageConfig;
     auto& entries = stageconfig->stage;
     int count = stageconfig->stageNum;
@@ -85,7 +85,7 @@ void UIGameManager::Init() {
             continue;
         }
         // An empty or broken file takes no place in the list: every later case moves up one.
-        if (data.UpdateData(*text, path)) {
+        if (data.UpdateData(*text, path, engine().resources().problems())) {
             loaded.push_back(path);
             ReadInLanguage(engine(), entries[std::size_t(i)], table, data.jsonDataList.back(), which);
         } else {
@@ -102,7 +102,7 @@ void UIGameManager::Init() {
         }
         const JsonData& level = *data.jsonDataList[std::size_t(i)];
         const std::string& file = std::size_t(i) < loaded.size() ? loaded[std::size_t(i)] : entry.CnStagePath;
-        for (auto& problem : LevelShapeProblems(level, entry.sectionNum)) log.Error(file + ": " + problem.place + ": " + problem.message);
+        for (auto& problem : LevelShapeProblems(level, entry.sectionNum)) engine().resources().problems().Report({file, problem.place, problem.message});
         if (entry.sectionNum > int(level.stage.size())) entry.sectionNum = int(level.stage.size());
     }
 }

@@ -144,7 +144,7 @@ void UIGameManager::Comment() {
 // The game's own store page: the scene's storeUrl when set, else the config file's web/gameStorePage.
 std::string UIGameManager::StorePage() {
     if (!storeUrl.empty()) return storeUrl;
-    return platform::GameConfig::Load(engine().resources().roots()).Section("web").String("gameStorePage").value_or("");
+    return platform::GameConfig::Load(engine().resources().roots(), engine().resources().problems()).Section("web").String("gameStorePage").value_or("");
 }
 
 void UIGameManager::GoWeb() {

@@ -9,7 +9,7 @@ namespace engine {
 Engine::Engine(Services services, EngineOptions options)
     : services_(services),
       options_(std::move(options)),
-      resources_(options_.contentRoots, services_.images),
+      resources_(options_.contentRoots, services_.images, options_.problems),
       scheduler_(*this),
       events_(*this),
       scene_(std::make_unique<Scene>(*this)),

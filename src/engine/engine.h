@@ -37,6 +37,7 @@ struct EngineOptions {
     Vec2 screenSize{640, 1136};
     unsigned seed = 20261222;
     bool debugKeys = false;  // the game's debug keys act only when asked for
+    ProblemSink* problems = nullptr;  // where content problems go; null: the log
 };
 
 class Engine {

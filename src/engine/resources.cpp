@@ -9,14 +9,14 @@
 #include <cstdlib>
 
 #include "base/json_file.h"
-#include "base/log.h"
 #include "platform/picture_file_check.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
-Resources::Resources(std::vector<fs::path> roots, platform::ImageCodec* images) : roots_(std::move(roots)), images_(images) {}
+Resources::Resources(std::vector<fs::path> roots, platform::ImageCodec* images, ProblemSink* problems)
+    : roots_(std::move(roots)), problems_(problems ? problems : &LogProblems()), images_(images) {}
 
 bool Resources::IsConfined(const std::string& path) {
     if (path.empty() || path.find('\0') != std::string::npos || path.find('\\') != std::string::npos) return false;
@@ -43,16 +43,9 @@ const std::string* Resources::RealFolder(const fs::path& folder) const {
     return &it->second;
 }
 
-// One line per refused file and problem for the whole run, whichever part of the game looked it
-// up: a file looked up on every show is not said on every show.
-void Resources::ReportOnce(const std::string& file, const std::string& problem) const {
-    static std::map<std::string, std::string> reported;
-    auto [it, added] = reported.try_emplace(file, problem);
-    if (added || it->second != problem) {
-        it->second = problem;
-        Log::Get().Error(file + ": " + problem);
-    }
-}
+// One problem per refused file for the whole run, whichever part of the game looked it up: a file
+// looked up on every show is not said on every show.
+void Resources::ReportOnce(const std::string& file, const std::string& problem) const { problems_->ReportOnce({file, "", problem}); }
 
 // A regular file (through links) that really lies below the folder once links are followed.
 // A file that is no link itself lies where its own folder really is. One rule for every kind of

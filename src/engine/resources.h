@@ -4,7 +4,8 @@
 // content author's file replaces the shipped one of the same path. A path that would leave
 // the resource root is refused; a missing resource gives nothing, without a message. A file that
 // is there but cannot be taken (past its kind's size limit, a link out of its content folder, a
-// picture that is no picture) gives nothing too, with one line in the log naming it.
+// picture that is no picture) gives nothing too, and is handed as a problem to the sink (the
+// log's, unless one is given), once a file.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "base/content_limits.h"
+#include "base/problem.h"
 #include "platform/image_codec.h"
 #include "platform/renderer.h"
 
@@ -30,7 +32,7 @@ struct Sprite {
 class Resources {
 public:
     // `roots` are content folders holding Resources/, StreamingAssets/ and Scenes/.
-    Resources(std::vector<std::filesystem::path> roots, platform::ImageCodec* images);
+    Resources(std::vector<std::filesystem::path> roots, platform::ImageCodec* images, ProblemSink* problems = nullptr);
 
     // A text resource of the kind `limit` names (a level file, a language table, ...); most text
     // resources are level files.
@@ -59,6 +61,8 @@ public:
     static bool IsConfined(const std::string& path);
 
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
+    // Where the problems of what is read through these resources go.
+    ProblemSink& problems() const { return *problems_; }
 
 private:
     bool Found(const std::filesystem::path& folder, const std::filesystem::path& file) const;
@@ -69,6 +73,7 @@ private:
     const std::vector<std::string>& FolderNames(const std::filesystem::path& folder);
 
     std::vector<std::filesystem::path> roots_;
+    ProblemSink* problems_;
     mutable std::map<std::string, std::string> realFolders_;
     std::map<std::string, std::vector<std::string>> folderNames_;
     platform::ImageCodec* images_;

@@ -2,7 +2,8 @@
 
 namespace standin {
 
-// Drawn in plain colours: the activity owns no pictures of the game. Every part starts hidden; its labels, in the player's language, shrink to fit. The banner strip and the rectangle let taps through to the game,
+// Drawn in plain colours: the activity owns no pictures of the game. A toast holds three lines
+// of running text and stands on the picture's lower edge, above the band with the question or the tip. Every part starts hidden; its labels, in the player's language, shrink to fit. The banner strip and the rectangle let taps through to the game,
 // as the game's own buttons lie below them; the interstitial and the video take the whole
 // screen and only their close buttons answer.
 static const char* kLayout = R"({
@@ -75,11 +76,11 @@ static const char* kLayout = R"({
              {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-16, 0]},
               "components": [{"type": "Text", "text": "Not now", "fontSize": 30, "color": "#f4e9d8", "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 22}]}]}]}]},
     {"name": "Toast", "active": false,
-     "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 180], "sizeDelta": [520, 72]},
+     "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0], "anchoredPosition": [0, -340], "sizeDelta": [580, 116]},
      "components": [{"type": "Image", "color": "#000000c8", "raycastTarget": false}],
      "children": [
-       {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-24, 0]},
-        "components": [{"type": "Text", "text": "", "fontSize": 28, "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 16}]}]}
+       {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-28, -12]},
+        "components": [{"type": "Text", "text": "", "fontSize": 28, "alignment": "MiddleCenter", "bestFit": true, "minFontSize": 25}]}]}
   ]
 })";
 

@@ -5,8 +5,13 @@
 #include "app/author/author_session.h"
 #include "app/loop/command_line.h"
 #include "app/headless/script_driver.h"
+#include "check/content_check.h"
 
 namespace author_test {
+
+app::ContentChecker Checker() {
+    return [](const std::vector<std::filesystem::path>& roots) { return check::CheckContent(roots, *app::MakePictureCodec()); };
+}
 
 std::string LevelText(const std::array<Points, 2>& stages) {
     std::string t = "{\r\n\t\"stage\": [\r\n";
@@ -54,7 +59,7 @@ std::string AuthorFolder::Read(const std::string& relative) const {
 }
 
 AuthorRun::AuthorRun(const std::filesystem::path& folder) {
-    hooks_ = app::AuthorHooks(folder, &overlay_);
+    hooks_ = app::AuthorHooks(folder, &overlay_, Checker());
     app::SessionOptions o;
     o.contentRoots = {folder, app::ShippedData()};
     hooks_.options(o);

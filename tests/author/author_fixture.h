@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/loop/session.h"
+#include "app/author/author_session.h"
 #include "app/loop/shell_hooks.h"
 #include "support/content_folder.h"
 
@@ -20,6 +21,9 @@ namespace author_test {
 
 // Answer points (x, y) of the four sections of each stage; every picture 400 x 300.
 using Points = std::array<std::array<int, 2>, 4>;
+
+// The content checker as the program hands it to the author mode.
+app::ContentChecker Checker();
 
 std::string LevelText(const std::array<Points, 2>& stages);
 std::string EnglishCopyText(const std::array<Points, 2>& stages);

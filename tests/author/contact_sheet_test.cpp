@@ -33,7 +33,7 @@ TEST(ContactSheet, EveryStageShowsItsCirclesWhereTheJudgeLooks) {
     c.authorDir = folder.root();
     c.sheets = folder.root() / "sheets";
     testing::internal::CaptureStdout();
-    EXPECT_EQ(app::WriteContactSheets(c), 0);
+    EXPECT_EQ(app::WriteContactSheets(c, author_test::Checker()), 0);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("warning: case 1 stage 2: sections 1 and 2 are 30 units apart, closer than 50\n"), std::string::npos) << out;
     EXPECT_NE(out.find("2 contact sheets in "), std::string::npos) << out;
@@ -74,7 +74,7 @@ TEST(ContactSheet, TheDemosAnswerAreasAreOutlinedOnItsSheets) {
     c.authorDir = empty;
     c.sheets = folder.root() / "sheets";
     testing::internal::CaptureStdout();
-    ASSERT_EQ(app::WriteContactSheets(c), 0);
+    ASSERT_EQ(app::WriteContactSheets(c, author_test::Checker()), 0);
     testing::internal::GetCapturedStdout();
     auto level = nlohmann::json::parse(std::ifstream(app::ShippedData() / "Resources/Json/Level/Case1.json"));
     platform::SdlImageCodec codec;
@@ -108,7 +108,7 @@ TEST(ContactSheet, AFolderWithoutCasesIsRefused) {
     app::CommandLine c;
     c.authorDir = empty.root();
     c.sheets = empty.root() / "sheets";
-    EXPECT_EQ(app::WriteContactSheets(c), 2);
+    EXPECT_EQ(app::WriteContactSheets(c, author_test::Checker()), 2);
 }
 
 }  // namespace

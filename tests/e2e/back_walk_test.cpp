@@ -41,7 +41,10 @@ std::vector<Step> Walk() {
     const std::set<std::string> game = {"GamePanel"};
     return {
         {"wait 2.5\n", {"StartGamePanel"}, {}},
-        {"tap-object StartGamePanel:bg/OpenBtn\n", {"StartGamePanel"}, {"Every chapter and question is open to play now."}},
+        // Unlock-all asks first; back is its no, and its yes opens everything.
+        {"tap-object StartGamePanel:bg/OpenBtn\n" + kBack, {"StartGamePanel"}, {}},
+        {"tap-object StartGamePanel:bg/OpenBtn\ntap-object StartGamePanel:UnlockPrompt/Card/YesBtn\n", {"StartGamePanel"},
+         {"Every chapter and question is open to play now."}},
         {"tap-object StartGamePanel:bg/StartBtn\n", {"GamePanel", "QuestionPanel", "StageStrart"}, {}},
         {kBack, {"GamePanel", "QuestionPanel"}, {}},  // the stage intro, drawn over the question
         {kBack, game, {}},                              // the question; the first-play tutorial stays

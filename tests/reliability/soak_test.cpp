@@ -125,7 +125,7 @@ protected:
     // The next step of a player who knows every answer: on through whatever shows, to the end.
     void PlayOn(const json& state) {
         static const std::pair<const char*, const char*> kWayOn[] = {
-            {"WaitPanel", "WaitPanel:CloseBtn"},         {"ProgressCard", "ProgressCard:Card/ContinueBtn"},
+            {"ProgressCard", "ProgressCard:Card/ContinueBtn"}, {"WaitPanel", "WaitPanel:CloseBtn"},
             {"RigthtPanel", "RigthtPanel:CloseBtn"},
             {"SolvePanel", "SolvePanel:NextBtn"},        {"NotPanel", "NotPanel:CloseBtn"},
             {"WrongPanel", "WrongPanel:AgainBtn"},       {"StageStrart", "StageStrart"},

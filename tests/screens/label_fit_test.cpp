@@ -24,7 +24,10 @@
 #include "engine/widgets/text.h"
 #include "platform/common/fitted_text.h"
 #include "platform/sdl/font_set.h"
+#include "ads/admob_interface.h"
+#include "ads/gdt_ad.h"
 #include "base/utf8.h"
+#include "content/game_labels.h"
 
 namespace {
 
@@ -39,6 +42,8 @@ struct PlacedText {
     float inkLeft = 0, inkBottom = 0, inkRight = 0, inkTop = 0;  // the block of its lines
     platform::TextExtent extent;
     int pixelSize = 0;
+    int lines = 0;  // the lines it is laid out on
+    bool running = false;  // set from its top-left corner, as running text is (question, answer, log)
     bool scrolls = false;  // inside a scroll view, where a long text may run below its rectangle
 };
 
@@ -53,10 +58,12 @@ bool InScrollView(const engine::GameObject& o) {
     return false;
 }
 
-// Texts are compared with the others of their panel; the tutorial lies over the game screen.
+// Texts are compared with the others of their panel; the tutorial lies over the game screen,
+// the unlock-all question over the start screen.
 std::string GroupOf(const std::string& path) {
     std::string group = path.substr(0, path.find('/', path.find('/', 1) + 1));
-    if (path.find("/Tutorial/") != std::string::npos) group += "/Tutorial";
+    for (const char* over : {"/Tutorial/", "/UnlockPrompt/"})
+        if (path.find(over) != std::string::npos) group += over;
     return group;
 }
 
@@ -87,6 +94,8 @@ PlacedText Place(const engine::GameObject& o, const engine::Text& text) {
     const platform::FittedText laid = platform::LayOutText(Fonts(), utf8::Decode(p.text), pixelSize, minPixelSize, width,
                                                            height, text.alignment, text.wrap);
     p.pixelSize = laid.pixelSize;
+    p.lines = int(laid.lines.size());
+    p.running = text.alignment == platform::TextAlign::UpperLeft;
     p.extent = platform::ExtentOf(laid.lines, laid.lineHeight);
     float x0 = width, x1 = 0;
     for (const auto& line : laid.lines)
@@ -128,7 +137,16 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
     app::Session s(options);
     s.Start();
     s.Wait(2);
-    s.Key("back");  // the toast of the stand-in activity
+    // The longest toast the game shows in this language, as the activity shows it.
+    std::string longest;
+    for (const char* key : {labels::kBackToast, labels::kSaveNotKept, labels::kSaveFoundAhead, labels::kSaveSetAside,
+                            labels::kToastUnlocked, labels::kToastVideoEarly, "toast_stage_locked", "toast_question_locked",
+                            "toast_case_locked", labels::kToastShareCopied})
+        if (auto text = LocalizationManager::GetInstance().GetValue(key); text && utf8::Decode(*text).size() > utf8::Decode(longest).size())
+            longest = *text;
+    platform::JavaRef jo = ads::AdmobInterface::instance->gdt->jo;
+    ASSERT_TRUE(jo);
+    s.activity()->CallVoidMethod(jo, "makeToast", {longest});
     s.Frames(2);
     // The lists fill as they open: the log's lines, the section list's rows.
     UIGameManager& manager = UIGameManager::Instance();
@@ -154,6 +172,28 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
                              "/Canvas/GamePanel/Tutorial/Card/Answer/Text"})
         EXPECT_TRUE(any(part)) << "no text measured below " << part;
 
+    // On the smallest phone (360 x 640 CSS pixels, one pixel each here) a label is drawn at 12 px
+    // at least and a paragraph (a text of several lines, or running text) at 14.
+    if (size.width == 360)
+        for (const PlacedText& p : texts) {
+            // The question band under the picture shrinks a long question to fit its height, far
+            // below this (QuestionBandFit below); the question panel, a tap away, shows it whole.
+            if (p.path == "/Canvas/GamePanel/UI/QuestionBand/Text") continue;
+            const bool paragraph = p.running || p.lines > 1;
+            EXPECT_GE(p.pixelSize, paragraph ? 14 : 12) << (paragraph ? "a paragraph" : "a label") << " too small to read: " << Describe(p);
+        }
+    // The toast keeps off the game screen's tip below it (held sideways, the tip stands beside
+    // the picture, and the toast keeps off it there).
+    auto placed = [&](const std::string& path) {
+        return std::find_if(texts.begin(), texts.end(), [&](const PlacedText& p) { return p.path == path; });
+    };
+    const auto toast = placed("/StandinActivity/Toast/Label"), tip = placed("/Canvas/GamePanel/UI/Tip");
+    ASSERT_TRUE(toast != texts.end() && tip != texts.end());
+    if (size.width > size.height)
+        EXPECT_TRUE(toast->bottom >= tip->inkTop || toast->top <= tip->inkBottom || toast->right <= tip->inkLeft || toast->left >= tip->inkRight)
+            << Describe(*toast) << " over " << Describe(*tip);
+    else
+        EXPECT_GE(toast->bottom, tip->inkTop) << Describe(*toast) << " over " << Describe(*tip);
     for (const PlacedText& p : texts) {
         const float width = p.right - p.left, height = p.top - p.bottom;
         EXPECT_LE(p.extent.width, width + 0.5f) << "wider than its rectangle: " << Describe(p);
@@ -176,7 +216,7 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
 }
 
 // Portrait phones and a tablet, and held sideways: a phone, a tablet, a desktop window.
-const ScreenSize kSizes[] = {{480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}, {2532, 1170}, {1024, 768}, {1920, 1080}};
+const ScreenSize kSizes[] = {{360, 640}, {480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}, {2532, 1170}, {1024, 768}, {1920, 1080}};
 
 // The band under the picture shows the current question, whichever it is, fitted to the band.
 class QuestionBandFit : public ::testing::TestWithParam<std::tuple<const char*, ScreenSize>> {};

@@ -1,6 +1,6 @@
-// The game screen held sideways: the picture at its full height on the left, the toolbar and
-// the tip beside it, every one of them answering taps where it is drawn; turned back, the
-// portrait layout returns as it was.
+// The game screen held sideways: the picture at its full height on the left, the question (or
+// the tip) beside it and the toolbar in a column at the right edge, every one of them answering
+// taps where it is drawn; turned back, the portrait layout returns as it was.
 #include <gtest/gtest.h>
 
 #include "app/loop/command_line.h"
@@ -54,17 +54,17 @@ TEST(LandscapeLayout, ThePictureStandsAtFullHeightBesideTheToolbarAndTip) {
     EXPECT_NEAR(picture.h, 1170.f, 1.f) << "the picture at the screen's full height";
     EXPECT_NEAR(picture.y, 0.f, 1.f);
     EXPECT_LT(picture.x + picture.w, 2532.f / 2) << "on the left";
+    const Box band = RectOf(s, "GamePanel:UI/QuestionBand");
+    EXPECT_GT(band.x, picture.x + picture.w) << "the question beside the picture";
+    float above = -1;
     for (const char* button : {"BackBtn", "LogBtn", "HintBtn", "QuestionBtn", "ConfigBtn"}) {
         const Box b = RectOf(s, std::string("GamePanel:UI/") + button);
-        EXPECT_GT(b.x, picture.x + picture.w) << button << " beside the picture";
+        EXPECT_GT(b.x, band.x + band.w) << button << " beside the question";
         EXPECT_LE(b.x + b.w, 2532.f) << button << " on the screen";
-        EXPECT_LT(b.y, 1170.f / 4) << button << " along the top";
+        EXPECT_GT(b.y, above) << button << " in a column, top to bottom";
+        above = b.y + b.h;
     }
-    const Box tip = RectOf(s, "GamePanel:UI/Tip");
-    const Box toolbar = RectOf(s, "GamePanel:UI/ConfigBtn");
-    EXPECT_GT(tip.x, picture.x + picture.w);
-    EXPECT_GE(tip.y, toolbar.y + toolbar.h) << "the tip under the toolbar";
-
+    EXPECT_LE(above, 1170.f);
     AnswerFirstQuestion(s);
     EXPECT_TRUE(Shown(PanelName::RigthtPanel)) << "a tap on the picture as drawn sideways is judged there";
 

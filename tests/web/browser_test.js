@@ -312,6 +312,10 @@ async function main() {
       await sleep(300);
       const zoomed = (await g.state()).picture;
       assert(zoomed.zoom > 1, `the wheel zoomed in: ${JSON.stringify(zoomed)}`);
+      // The page's own address has no ad network: the banner asked for draws nothing, no ad frame shows.
+      const banner = await g.hook('dump', '/StandinActivity/Banner');
+      assert(!banner || !banner.active, `no banner drawn: ${JSON.stringify(banner)}`);
+      assert.strictEqual((await g.hook('dump', 'WrongPanel:AdBG')).active, false, 'no ad frame on the page');
       await g.shot('wheel-768x1024');
       await c.close();
     });
@@ -447,7 +451,7 @@ async function main() {
       await c.close();
     });
 
-    await step('Russian at 480x800: the toolbar labels too wide for their buttons shrink, and every text fits', async () => {
+    await step('Russian at 480x800: the long toolbar labels keep the size of the others, and every text fits', async () => {
       const [c, g] = await fresh({ width: 480, height: 800, deviceScaleFactor: 1, hasTouch: true, isMobile: true },
         () => Object.defineProperty(navigator, 'languages', { get: () => ['ru-RU'] }));
       await g.open(url2);
@@ -462,7 +466,11 @@ async function main() {
       await g.shot('settings-ru-480x800');
       const texts = await g.hook('texts');
       const size = (t) => texts.find((x) => x.text === t).size;
-      for (const label of ['Подсказка', 'Настройки']) assert(size(label) < size('Назад'), `"${label}" drawn smaller than "Назад": ${JSON.stringify(texts)}`);
+      // The toolbar gives its labels room: none shrinks below what a small phone reads (22 design units).
+      for (const label of ['Подсказка', 'Настройки']) {
+        assert.strictEqual(size(label), size('Назад'), `"${label}" drawn as large as "Назад": ${JSON.stringify(texts)}`);
+        assert(size(label) >= Math.floor(22 * Math.min(480 / 640, 800 / 1136)), `"${label}" readable: ${size(label)} px`);
+      }
       for (const t of texts) assert(t.block[0] <= t.rect[0] + 0.01 && t.block[1] <= t.rect[1] + 0.01, `"${t.text}" fits its rectangle: ${JSON.stringify(t)}`);
       await c.close();
     });

@@ -107,10 +107,17 @@ def text(value, size=24, color=INK, align="MiddleCenter"):
     return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
 
 
-def fit(component, size):
-    """Marks a text to shrink to its rectangle, down to three fifths of its size: labels read in
-    four languages, and a word of one is often twice as long as in another."""
-    component.update({"bestFit": True, "minFontSize": round(size * 0.6)})
+# The smallest sizes a phone of 360 x 640 CSS pixels can read, in design units (the 640-unit wide
+# design is drawn 0.5625 times as large there): a label at 12 px, running text at 14.
+LABEL_MIN = 22
+TEXT_MIN = 25
+
+
+def fit(component, size, least=LABEL_MIN):
+    """Marks a text to shrink to its rectangle, down to three fifths of its size but never below
+    `least`: labels read in four languages, and a word of one is often twice as long as in
+    another; where a text cannot fit at the least size, its rectangle must give it room."""
+    component.update({"bestFit": True, "minFontSize": max(round(size * 0.6), least)})
     return component
 
 
@@ -121,6 +128,12 @@ def label(name, key, r, size=24, color=INK, align="MiddleCenter", nobreak=False)
     if nobreak:
         comps.append({"type": "TextHelp"})
     return node(name, r, comps)
+
+
+def paragraph(name, key, r, color=INK, size=TEXT_MIN, align="MiddleCenter"):
+    """A translated text of a few lines: it keeps the size of running text."""
+    LABEL_KEYS.append(key)
+    return node(name, r, [fit(text(key, size, color, align), size, TEXT_MIN), {"type": "LocalizationText"}])
 
 
 def field(name, r, size=24, color=INK, align="MiddleCenter", fits=False):
@@ -204,7 +217,7 @@ def ad_frame(name, ad_size, ad_pos, close_call, anchor=(0.5, 0.5)):
     else:
         r = rect((w + 20, h + 10 + AD_HEADER), (x, y + AD_HEADER / 2), anchor=anchor)
     return node(name, r, [image(color="#0b0e1a66", raycast=False), {"type": "WithoutAdNetwork"}], [
-        label("Label", "ad_label", rect((120, 30), (14, -10), anchor=(0, 1), pivot=(0, 1)), 20, CREAM, "MiddleLeft"),
+        label("Label", "ad_label", rect((150, 34), (14, -8), anchor=(0, 1), pivot=(0, 1)), LABEL_MIN, CREAM, "MiddleLeft"),
         # The close's tappable area stands out above the strip rather than over the ad.
         close_ad(rect((80, MIN_TAP), (0, MIN_TAP - AD_HEADER), anchor=(1, 1), pivot=(1, 1)), close_call, ad_kind)])
 
@@ -245,7 +258,7 @@ def stage_entry(name, r):
     return node(name, r, entry_tile() + [{"type": "VaroZhangJie"}], [
         accent_bar(),
         field("TitleText", rect((110, height), (22, 0), anchor=(0, 0.5), pivot=(0, 0.5)), 22, ACCENT, "MiddleLeft", fits=True),
-        field("Conent", rect((width - 200, height), (136, 0), anchor=(0, 0.5), pivot=(0, 0.5)), 19, INK, "MiddleLeft", fits=True),
+        field("Conent", rect((width - 200, height), (136, 0), anchor=(0, 0.5), pivot=(0, 0.5)), TEXT_MIN, INK, "MiddleLeft", fits=True),
         lock_cover(width)])
 
 
@@ -286,7 +299,7 @@ def question_template():
 
 def log_line_template():
     """Prefab/LogText: one line of the log (its text is set by the log)."""
-    return node("LogText", top_row((470, 330)), [text("", 19, INK, "UpperLeft")], [
+    return node("LogText", top_row((470, 330)), [text("", TEXT_MIN, INK, "UpperLeft")], [
         node("Rule", rect((0, 2), (0, -6), amin=(0, 0), amax=(1, 0)), [image(color="#d8c7a6", raycast=False)])])
 
 
@@ -294,10 +307,10 @@ def log_line_template():
 
 def top_icon(name, x, sprite, key, calls=()):
     """A game-screen toolbar button: icon and caption, the whole of it tappable."""
-    return button(name, rect((96, 100), (x, -70), anchor=(0.5, 1)), art_color=CLEAR, calls=calls, children=[
+    return button(name, rect((112, 100), (x, -70), anchor=(0.5, 1)), art_color=CLEAR, calls=calls, children=[
         node("Icon", rect((64, 64), (0, 16)), [image(sprite, raycast=False)]),
         # Narrower than the buttons lie apart, so that captions never meet.
-        label("Text", key, rect((88, 26), (0, -36)), 18, CREAM, nobreak=True)])
+        label("Text", key, rect((126, 30), (0, -36)), LABEL_MIN, CREAM, nobreak=True)])
 
 
 # The picture's window: 600 x 800 units, 30 above the middle of the screen.
@@ -330,40 +343,39 @@ def game_panel():
                                                   {"type": "VaroYouXiImage", "answerBtn": "AnswerBtn"}], [
         node("RedPoint", rect((32, 32)), [image("Texture/ui/red_point", raycast=False)]),
         node("ResultEffect", rect((128, 128)), [image("Texture/ui/result_ring", raycast=False)]),
-        button("AnswerBtn", rect((140, 80)), "Texture/ui/answer_btn", children=[
-            label("Text", "answer_button", rect((110, 46), (-4, 11)), 24, CREAM, nobreak=True)])])
+        button("AnswerBtn", rect((180, 80)), "Texture/ui/answer_btn", children=[
+            label("Text", "answer_button", rect((150, 46), (-4, 11)), 24, CREAM, nobreak=True)])])
     window = node("GameImageMask", rect((600, 800), (0, 30)), [image(color="#141826"), {"type": "Mask"}], [picture])
     # The toolbar hangs from the top edge and the tip stands on the banner's strip at the bottom
     # edge, whatever the screen's height; the picture keeps the middle between them. Held
-    # sideways (800 units high), the picture stands at its full height on the left, and the
-    # toolbar, and the question band (or the tip in its place) under it, keep the middle of the
-    # room beside it (its centre lies 312 units right of the screen's, whatever the width).
+    # sideways (800 units high), the picture stands at its full height on the left, the question
+    # band (or the tip in its place) beside it, and the toolbar in a column at the right edge.
     landscape(window, (600, 800), (24, 0), (0, 0.5))
-    icons = [("BackBtn", -256, "Texture/ui/icon_back", "game_back", ()),
+    icons = [("BackBtn", -256, "Texture/ui/icon_back", "game_back", ()),  # the five as far apart as the screen allows
              # No operation of the game opens the log: this control of the scene does.
-             ("LogBtn", -164, "Texture/ui/icon_list", "game_log", [("/Canvas/LogPanel", "Show")]),
-             ("HintBtn", 68, "Texture/ui/icon_hint", "game_hint", ()),
-             ("QuestionBtn", 162, "Texture/ui/icon_question", "game_question", ()),
+             ("LogBtn", -128, "Texture/ui/icon_list", "game_log", [("/Canvas/LogPanel", "Show")]),
+             ("HintBtn", 0, "Texture/ui/icon_hint", "game_hint", ()),
+             ("QuestionBtn", 128, "Texture/ui/icon_question", "game_question", ()),
              ("ConfigBtn", 256, "Texture/ui/icon_settings", "game_settings", ())]
-    toolbar = [landscape(top_icon(name, x, sprite, key, calls), (96, 100), (312 + 96 * (k - 2), -70), (0.5, 1), (0.5, 0.5))
+    toolbar = [landscape(top_icon(name, x, sprite, key, calls), (112, 100), (-76, 240 - 120 * k), (1, 0.5), (0.5, 0.5))
                for k, (name, x, sprite, key, calls) in enumerate(icons)]
-    band = landscape(question_band(), (464, 240), (312, -150), (0.5, 1), (0.5, 1))
+    band = landscape(question_band(), (360, 520), (640, -140), (0, 1), (0, 1))
     # The tip takes the band's place when there is no question to show.
-    tip = landscape(label("Tip", "game_tip", band_rect(584, -16), 20, CREAM), (448, 224), (312, -158), (0.5, 1), (0.5, 1))
+    tip = landscape(paragraph("Tip", "game_tip", band_rect(584, -16), CREAM), (344, 504), (648, -148), (0, 1), (0, 1))
     ui = node("UI", stretch(), [], [window] + toolbar + [band, tip])
     tutorial = node("Tutorial", stretch(), [image(color="#05070fd0"), {"type": "VaroTutorial"}], [
-        card("Card", (540, 430), (0, 20), "Texture/ui/panel_small", [
-            label("Title", "tutorial_title", rect((440, 44), (0, 150)), 32, ACCENT),
-            node("Zoom", rect((440, 70), (0, 78)), [], [
-                node("Icon", rect((48, 48), (-196, 0)), [image("Texture/ui/icon_question", raycast=False)]),
-                label("Text", "tutorial_zoom", rect((370, 70), (32, 0)), 21, INK, "MiddleLeft")]),
-            node("Tap", rect((440, 70), (0, 0)), [], [
-                node("Icon", rect((40, 40), (-196, 0)), [image("Texture/ui/red_point", raycast=False)]),
-                label("Text", "tutorial_tap", rect((370, 70), (32, 0)), 21, INK, "MiddleLeft")]),
-            node("Answer", rect((440, 70), (0, -78)), [], [
-                node("Icon", rect((56, 32), (-196, 0)), [image("Texture/ui/answer_btn", raycast=False)]),
-                label("Text", "tutorial_answer", rect((370, 70), (32, 0)), 21, INK, "MiddleLeft")]),
-            label("Close", "tutorial_close", rect((440, 34), (0, -160)), 20, ACCENT)])], active=False)
+        card("Card", (580, 660), (0, 20), "Texture/ui/panel_small", [
+            label("Title", "tutorial_title", rect((460, 44), (0, 276)), 32, ACCENT),
+            node("Zoom", rect((500, 130), (0, 136)), [], [
+                node("Icon", rect((48, 48), (-222, 0)), [image("Texture/ui/icon_question", raycast=False)]),
+                paragraph("Text", "tutorial_zoom", rect((440, 130), (30, 0)), INK, align="MiddleLeft")]),
+            node("Tap", rect((500, 130), (0, 2)), [], [
+                node("Icon", rect((40, 40), (-222, 0)), [image("Texture/ui/red_point", raycast=False)]),
+                paragraph("Text", "tutorial_tap", rect((440, 130), (30, 0)), INK, align="MiddleLeft")]),
+            node("Answer", rect((500, 130), (0, -132)), [], [
+                node("Icon", rect((56, 32), (-222, 0)), [image("Texture/ui/answer_btn", raycast=False)]),
+                paragraph("Text", "tutorial_answer", rect((440, 130), (30, 0)), INK, align="MiddleLeft")]),
+            label("Close", "tutorial_close", rect((460, 36), (0, -274)), 24, ACCENT)])], active=False)
     return panel("GamePanel", "VaroGamePanel", [backdrop(), ui, tutorial], fields={"TutorialPanel": "Tutorial"})
 
 
@@ -432,7 +444,7 @@ def verdict_card(title_key, text_key, sprite, title_colour):
     return card("Card", (520, 320), (0, 280), "Texture/ui/panel_small", [
         node("Mark", rect((96, 96), (0, 100)), [image(sprite, raycast=False)]),
         label("Title", title_key, rect((460, 50), (0, 20)), 36, title_colour),
-        label("Text", text_key, rect((460, 56), (0, -36)), 22, INK)])
+        paragraph("Text", text_key, rect((460, 64), (0, -40)))])
 
 
 def right_panel():
@@ -452,7 +464,7 @@ def not_panel():
 def answer_for_video():
     """The wrong panel's answer through the rewarded video; where no ad network serves the game the
     activity asks instead of playing a video, and the button says so."""
-    video = pill("VideoBtn", (0, 74), "wrong_video", "green", 300,
+    video = pill("VideoBtn", (0, 74), "wrong_video", "green", 360,
                  calls=[("/Canvas/WrongPanel", "OnShowAdsBtn"), ("/Canvas/WrongPanel", "OnAnswerBtn")])
     video["children"][-1]["components"].append({"type": "WithoutAdNetwork", "key": "wrong_answer"})
     return video
@@ -466,11 +478,11 @@ def wrong_panel():
             node("Mark", rect((80, 80), (0, 210)), [image("Texture/ui/icon_hint", raycast=False)])]),
         *messages,
         label("Prompt", "wrong_prompt", rect((440, 36), (0, 232)), 22, INK),
-        pill("AgainBtn", (0, 160), "wrong_again", "orange", 300),
+        pill("AgainBtn", (0, 160), "wrong_again", "orange", 360),
         # The video's reward opens the result over the game; the panel steps aside at the press
         # (its answer handler) so that it is not left open over the next question.
         answer_for_video(),
-        pill("ListBtn", (0, -12), "wrong_list", "blue", 300),
+        pill("ListBtn", (0, -12), "wrong_list", "blue", 360),
         # The answer button only closes the panel (back to the picture): drawn as the card's close.
         close_x("AnswerBtn", rect((80, 80), (226, 396)), icon=56),
         ad_frame("AdBG", *BANNER_AD, ("/Canvas/WrongPanel", "CloseADS"), anchor=(0.5, 0))],
@@ -484,7 +496,7 @@ def result_panel():
         label("Title", "result_title", rect((400, 44), (0, 440)), 34, ACCENT),
         node("Frame", rect((412, 312), (0, 250)), [image(color="#6e4430", raycast=False)]),
         node("RightImage", rect((400, 300), (0, 250)), [image(raycast=False)]),
-        text_view("ShowText", rect((500, 262), (0, -64)), "Text", 21),
+        text_view("ShowText", rect((540, 300), (0, -62)), "Text", 26),
         pill("ListBtn", (-184, -250), "result_list", "blue", 170),
         pill("ShareBtn", (0, -250), "result_share", "green", 170),
         pill("NextBtn", (184, -250), "result_next", "orange", 170)])
@@ -579,11 +591,18 @@ def start_screen():
         # Held sideways, the sound switch goes to the corner and the links nearer the bottom edge,
         # clear of the name and the buttons.
         landscape(button("MusicBtn", rect((80, 80), (244, -78), anchor=(0.5, 1)), "Texture/top/btn_music_on"), (80, 80), (-78, -78), (1, 1), (0.5, 0.5)),
-        landscape(button("AgreementBtn", rect((220, MIN_TAP), (-116, 140), anchor=(0.5, 0)), art_color=CLEAR, key="start_agreement", size=20,
-                         calls=[("/Canvas/StartGamePanel", "OnUtextBtn")], color="#c9bda8"), (220, MIN_TAP), (-116, 40), (0.5, 0), (0.5, 0.5)),
-        landscape(button("PrivacyBtn", rect((220, MIN_TAP), (116, 140), anchor=(0.5, 0)), art_color=CLEAR, key="start_privacy", size=20,
-                         calls=[("/Canvas/StartGamePanel", "OnPtextBtn")], color="#c9bda8"), (220, MIN_TAP), (116, 40), (0.5, 0), (0.5, 0.5))])
-    return panel("StartGamePanel", "VaroStartGamePanel", [bg], fields={"music": "bg/MusicBtn"})
+        landscape(button("AgreementBtn", rect((290, MIN_TAP), (-150, 140), anchor=(0.5, 0)), art_color=CLEAR, key="start_agreement", size=24,
+                         calls=[("/Canvas/StartGamePanel", "OnUtextBtn")], color="#c9bda8"), (290, MIN_TAP), (-150, 40), (0.5, 0), (0.5, 0.5)),
+        landscape(button("PrivacyBtn", rect((290, MIN_TAP), (150, 140), anchor=(0.5, 0)), art_color=CLEAR, key="start_privacy", size=24,
+                         calls=[("/Canvas/StartGamePanel", "OnPtextBtn")], color="#c9bda8"), (290, MIN_TAP), (150, 40), (0.5, 0), (0.5, 0.5))])
+    # Unlock-all asks first: it opens every chapter at once.
+    prompt = node("UnlockPrompt", stretch(), [image(color=DIM), {"type": "AskFirst"}], [
+        card("Card", (540, 400), (0, 20), "Texture/ui/panel_small", [
+            label("Text", "unlock_question", rect((460, 200), (0, 70)), 30, INK),
+            pill("NoBtn", (-120, -110), "unlock_no", "grey", 220, 80, calls=[("/Canvas/StartGamePanel/UnlockPrompt", "Decline")], size=30),
+            pill("YesBtn", (120, -110), "unlock_yes", "orange", 220, 80, calls=[("/Canvas/StartGamePanel", "OnUnlockConfirmed")],
+                 size=30)])], active=False)
+    return panel("StartGamePanel", "VaroStartGamePanel", [bg, prompt], fields={"music": "bg/MusicBtn"})
 
 
 SPLASH_FADE = {"type": "Animation", "from": 1, "to": 0, "duration": 0.6}
@@ -607,7 +626,7 @@ def rate_prompt():
     return node("ReviewPanel", stretch(), [image(color=DIM), {"type": "ReviewPanel"}], [
         card("bg", (520, 380), (0, 40), "Texture/ui/panel_small", [
             label("Title", "rate_title", rect((440, 50), (0, 120)), 32, ACCENT),
-            label("Text", "rate_text", rect((440, 80), (0, 40)), 22, INK),
+            paragraph("Text", "rate_text", rect((440, 80), (0, 40))),
             pill("ReviewBtn", (0, -50), "rate_yes", "orange", 260),
             pill("NoThanksBtn", (0, -126), "rate_no", "grey", 260)])])
 

@@ -10,7 +10,7 @@
 
 namespace app {
 
-int RunAuthor(const CommandLine& given, const WindowProbes& probes) {
+int RunAuthor(const CommandLine& given, const ContentChecker& check, const WindowProbes& probes) {
     std::error_code ec;
     if (!std::filesystem::is_directory(given.authorDir, ec)) {
         std::fprintf(stderr, "pinpoint: no content folder \"%s\"\n", given.authorDir.string().c_str());
@@ -18,9 +18,9 @@ int RunAuthor(const CommandLine& given, const WindowProbes& probes) {
     }
     CommandLine c = given;
     c.data = c.authorDir;  // laid over the shipped data, as --data is
-    if (c.authorCheck) return WriteContactSheets(c);
+    if (c.authorCheck) return WriteContactSheets(c, check);
     author::AuthorOverlay* overlay = nullptr;
-    ShellHooks hooks = AuthorHooks(c.authorDir, &overlay);
+    ShellHooks hooks = AuthorHooks(c.authorDir, &overlay, check);
     return c.script.empty() ? RunWindow(c, hooks, probes) : RunHeadless(c, hooks);
 }
 

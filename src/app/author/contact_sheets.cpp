@@ -31,13 +31,13 @@ bool SaveCrop(const platform::Pixels& frame, std::array<int, 4> at, const std::f
 
 }  // namespace
 
-int WriteContactSheets(const CommandLine& c) {
+int WriteContactSheets(const CommandLine& c, const ContentChecker& check) {
     SessionOptions o;
     o.contentRoots = {c.authorDir, ShippedData()};
     o.width = c.width;
     o.height = c.height;
     o.activity = false;
-    auto problems = AuthorProblems(o.contentRoots);
+    auto problems = AuthorProblems(check, o.contentRoots);
     Session session(o);
     try {
         session.Start();

@@ -26,6 +26,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     eo.screenSize = {float(options_.width), float(options_.height)};
     eo.seed = options_.seed;
     eo.debugKeys = options_.debugKeys;
+    eo.problems = options_.problems;
     engine_ = std::make_unique<engine::Engine>(services, eo);
     gameTime_.engine = engine_.get();
     host_->SetAdNetwork(options_.adNetwork);

@@ -32,6 +32,7 @@ struct SessionOptions {
     bool adNetwork = true;
     bool openAddresses = false;  // hand addresses to the desktop (windowed game only)
     platform::AudioDevice* audio = nullptr;  // the caller's, outliving the session; none: silent
+    engine::ProblemSink* problems = nullptr;  // the caller's, for the content's problems; none: the log
     std::string scene = "Main";
     // A store of the caller's (the browser's); none: the build's own store in saveDir.
     std::function<std::unique_ptr<platform::SettingsStore>()> store;

@@ -10,10 +10,10 @@ namespace platform {
 GameConfig::GameConfig(nlohmann::json settings, std::string source, std::string where)
     : settings_(std::move(settings)), source_(std::move(source)), where_(std::move(where)) {}
 
-GameConfig GameConfig::Load(const std::vector<std::filesystem::path>& roots) {
+GameConfig GameConfig::Load(const std::vector<std::filesystem::path>& roots, engine::ProblemSink& problems) {
     // Found and read as every content file is: a link out of its folder is refused with a line
     // (the next folder's file is taken), and so is a file past the size limit.
-    engine::Resources resources(roots, nullptr);
+    engine::Resources resources(roots, nullptr, &problems);
     const std::filesystem::path file = resources.LocateIn("config", "game.json");
     if (file.empty()) return {};
     auto text = resources.ReadFile(file, limits::kBuildSettings);

@@ -4,7 +4,7 @@
 // Sections group the settings of one part of the game: "ads" holds the ad identifiers and
 // routes; store and web addresses and the like get sections of their own.
 //
-//   auto config = platform::GameConfig::Load(engine.resources().roots());
+//   auto config = platform::GameConfig::Load(engine.resources().roots(), engine.resources().problems());
 //   auto gdt = config.Section("ads/GdtAd");
 //   if (auto id = gdt.String("App_ID")) appId = *id;
 #include <filesystem>
@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/problem.h"
 
 namespace platform {
 
@@ -30,8 +32,9 @@ public:
     GameConfig() = default;  // no settings at all
     GameConfig(nlohmann::json settings, std::string source, std::string where = {});
 
-    // No file in any folder gives empty settings; a broken file throws ConfigError.
-    static GameConfig Load(const std::vector<std::filesystem::path>& roots);
+    // No file in any folder gives empty settings; a broken file throws ConfigError. A refused
+    // file (a link out, past its size) is a problem handed to `problems`.
+    static GameConfig Load(const std::vector<std::filesystem::path>& roots, engine::ProblemSink& problems = engine::LogProblems());
     static GameConfig Parse(const std::string& text, const std::string& source);
 
     // The object at a path of keys ("ads/GdtAd"); empty settings when it is absent.

@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "play/varo_tutorial.h"
+#include "screens/common/ask_first.h"
 #include "screens/prompts/ad2_panel.h"
 #include "screens/prompts/review_panel.h"
 
@@ -58,6 +59,7 @@ std::optional<Layer> LayerOf(engine::GameObject& o, const UIGameManager* m) {
     if (o.GetComponent<Varo::VaroTutorial>()) return Layer{&o};
     if (o.GetComponent<ReviewPanel>()) return Layer{o.Find("bg/NoThanksBtn")};
     if (o.GetComponent<Ad2Panel>()) return Layer{o.Find("bg/CloseBtn")};
+    if (o.GetComponent<AskFirst>()) return Layer{o.Find("Card/NoBtn")};
     auto* panel = o.GetComponent<BasePanel>();
     if (!panel || !panel->IsShow() || !m) return std::nullopt;
     // The review list takes the stage select's place: the stage select's back takes it away.

@@ -6,7 +6,7 @@
 namespace Varo {
 
 void OpenWebAddress(engine::Engine& engine, const std::string& key) {
-    auto address = platform::GameConfig::Load(engine.resources().roots()).Section("web").String(key);
+    auto address = platform::GameConfig::Load(engine.resources().roots(), engine.resources().problems()).Section("web").String(key);
     if (address && !address->empty()) engine.host().OpenUrl(*address);
 }
 

@@ -6,9 +6,11 @@
 #include "core/person_data.h"
 #include "core/player_notices.h"
 #include "core/ui_game_manager.h"
+#include "engine/game_object.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "screens/common/ask_first.h"
 #include "screens/common/picture.h"
 #include "screens/common/screen_lookup.h"
 #include "screens/common/sound_switch.h"
@@ -58,7 +60,16 @@ void VaroStartGamePanel::MusicOff() {
     if (music) ShowPicture(engine(), *music, "Texture/top/btn_music_off");
 }
 
+// Asks first where the scene has the question ("UnlockPrompt"); its yes unlocks.
 void VaroStartGamePanel::OnOpenBtn() {
+    if (engine::GameObject* prompt = gameObject().Find("UnlockPrompt"))
+        if (auto* ask = prompt->GetComponent<AskFirst>()) return ask->Ask();
+    OnUnlockConfirmed();
+}
+
+void VaroStartGamePanel::OnUnlockConfirmed() {
+    if (engine::GameObject* prompt = gameObject().Find("UnlockPrompt"))
+        if (auto* ask = prompt->GetComponent<AskFirst>()) ask->Decline();
     // Every stage and question becomes choosable until the next load of the scene, which
     // rebuilds the marks from the saved progress; nothing is marked solved or saved.
     UIGameManager& m = UIGameManager::Instance();
@@ -84,6 +95,7 @@ static const bool registered = engine::Register<VaroStartGamePanel, BasePanel>("
                                    .Method("MusicOn", &VaroStartGamePanel::MusicOn)
                                    .Method("MusicOff", &VaroStartGamePanel::MusicOff)
                                    .Method("OnOpenBtn", &VaroStartGamePanel::OnOpenBtn)
+                                   .Method("OnUnlockConfirmed", &VaroStartGamePanel::OnUnlockConfirmed)
                                    .Method("OnUtextBtn", &VaroStartGamePanel::OnUtextBtn)
                                    .Method("OnPtextBtn", &VaroStartGamePanel::OnPtextBtn)
                                    .Done();

@@ -1,6 +1,6 @@
 #pragma once
 // The start screen: start (continue at the current question), the sound switch, a review
-// button that opens another app of ours in the store, unlock-all, and the links to the user
+// button that opens another app of ours in the store, unlock-all (which asks first), and the links to the user
 // agreement and the privacy policy. The splash opens it, the stage select's back button
 // returns to it.
 #include "core/base_panel.h"
@@ -23,7 +23,8 @@ public:
     void OnMusicBtn();
     void MusicOn();
     void MusicOff();
-    void OnOpenBtn();   // unlock-all
+    void OnOpenBtn();          // unlock-all: asks first
+    void OnUnlockConfirmed();  // the question's yes: every chapter and question opens
     void OnUtextBtn();  // the user agreement, bound in the scene
     void OnPtextBtn();  // the privacy policy, bound in the scene
 

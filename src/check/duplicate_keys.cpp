@@ -1,9 +1,9 @@
-#include "content/check/duplicate_keys.h"
+#include "check/duplicate_keys.h"
 
 #include <nlohmann/json.hpp>
 #include <set>
 
-namespace app {
+namespace check {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::vector<std::string> DuplicateKeys(const std::string& text) {
     return finder.found;
 }
 
-}  // namespace app
+}  // namespace check

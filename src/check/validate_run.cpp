@@ -1,18 +1,20 @@
-#include "app/validate_run.h"
+#include "check/validate_run.h"
 
 #include <cstdio>
 
-#include "content/check/content_check.h"
+#include "app/loop/session.h"
+#include "check/content_check.h"
 
-namespace app {
+namespace check {
 
-int RunValidate(const CommandLine& c) {
+int RunValidate(const app::CommandLine& c) {
     std::error_code ec;
     if (!std::filesystem::is_directory(c.validateDir, ec)) {
         std::fprintf(stderr, "pinpoint: no content folder \"%s\"\n", c.validateDir.string().c_str());
         return 2;
     }
-    auto problems = CheckContent({c.validateDir, ShippedData()});
+    auto pictures = app::MakePictureCodec();  // the window's own decoder
+    auto problems = CheckContent({c.validateDir, app::ShippedData()}, *pictures);
     for (auto& p : problems) std::printf("%s\n", p.Line().c_str());
     if (problems.empty()) {
         std::printf("content is clean\n");
@@ -22,4 +24,4 @@ int RunValidate(const CommandLine& c) {
     return 1;
 }
 
-}  // namespace app
+}  // namespace check

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace check {
 
 // The JSON pointer of every repeated key ("/stage/0/section/1/answer_x"), in text order; none
 // for a text that does not parse (the parser names that).
 std::vector<std::string> DuplicateKeys(const std::string& text);
 
-}  // namespace app
+}  // namespace check

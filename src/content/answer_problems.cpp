@@ -1,10 +1,8 @@
-#include "content/check/answer_problems.h"
+#include "content/answer_problems.h"
 
 #include <cmath>
 
 #include "content/answer_judge.h"
-
-namespace app {
 
 namespace {
 
@@ -58,5 +56,3 @@ std::vector<std::string> AnswerProblems(const SectionData& sec) {
                            "% of the picture: any tap would be right");
     return problems;
 }
-
-}  // namespace app

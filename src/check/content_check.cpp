@@ -1,18 +1,18 @@
-#include "content/check/content_check.h"
-
-#include <sys/stat.h>
+#include "check/content_check.h"
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <string_view>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "app/loop/session.h"
 #include "content/game_labels.h"
-#include "content/check/answer_problems.h"
-#include "content/check/duplicate_keys.h"
+#include "check/duplicate_keys.h"
+#include "check/passed_over_files.h"
+#include "check/settings_problems.h"
+#include "content/answer_problems.h"
 #include "content/game_data_manager.h"
 #include "content/level_language.h"
 #include "content/level_records.h"
@@ -22,15 +22,16 @@
 #include "engine/load_context.h"
 #include "base/log.h"
 #include "engine/resources.h"
-#include "base/content_limits.h"
 #include "base/utf8.h"
 #include "content/config/game_config.h"
+#include "base/content_limits.h"
 #include "platform/picture_file_check.h"
-#include "platform/sdl/sdl_image_codec.h"
 
-namespace app {
+namespace check {
 
 namespace {
+
+using engine::Problem;
 
 constexpr const char* kIndex = "Json/StageNum/StageConfig";
 const char* const kTables[] = {"Chinese", "English", "Japanese.txt", "Russian.txt"};
@@ -42,15 +43,41 @@ std::string WithoutPng(std::string name) {
     return name;
 }
 
+// The checker's own sink: every problem of the reading and of the play, each once, its file named
+// as the author knows it (below the content folder).
+class Found : public engine::ProblemSink {
+public:
+    explicit Found(const std::vector<std::filesystem::path>& roots) : roots_(roots) {}
+    void Report(const Problem& problem) override {
+        Problem shown = problem;
+        shown.file = Shown(problem.file);
+        Keep(std::move(shown));
+    }
+    // The checker's own findings, named as they are.
+    void Keep(Problem problem) {
+        if (said_.insert(problem.file + '\n' + problem.place + '\n' + problem.message).second) problems.push_back(std::move(problem));
+    }
+    // A file below one of the content folders, relative to its folder.
+    std::string Shown(const std::string& file) const {
+        for (auto& root : roots_) {
+            auto relative = std::filesystem::path(file).lexically_relative(root);
+            if (!relative.empty() && *relative.begin() != "..") return relative.string();
+        }
+        return file;
+    }
+    std::vector<Problem> problems;
+
+private:
+    const std::vector<std::filesystem::path>& roots_;
+    std::set<std::string> said_;
+};
+
 class Checker {
 public:
-    explicit Checker(const std::vector<std::filesystem::path>& roots) : roots_(roots), resources_(roots, nullptr) {}
+    Checker(const std::vector<std::filesystem::path>& roots, platform::ImageCodec& pictures)
+        : roots_(roots), found_(roots_), resources_(roots, nullptr, &found_), codec_(pictures) {}
 
-    std::vector<ContentProblem> Run() {
-        engine::Log& log = engine::Log::Get();
-        bool echo = log.echo;
-        log.echo = false;
-        log.TakeErrors();
+    std::vector<Problem> Run() {
         Layout();
         OddEntries();
         Levels();
@@ -63,24 +90,13 @@ public:
         Sounds();
         Config();
         SceneLoads();
-        log.echo = echo;
-        return std::move(problems_);
+        return std::move(found_.problems);
     }
 
 private:
-    void Add(std::string file, std::string place, std::string message) {
-        problems_.push_back({std::move(file), std::move(place), std::move(message)});
-    }
-    // What the level parser logged, as problems of that file.
-    void TakeParseErrors(const std::string& file) {
-        for (auto& e : engine::Log::Get().TakeErrors()) {
-            std::string text = e.rfind(file + ": ", 0) == 0 ? e.substr(file.size() + 2) : e;
-            auto colon = text.find(": ");
-            if (!text.empty() && text[0] == '/' && colon != std::string::npos)
-                Add(file, text.substr(0, colon), text.substr(colon + 2));
-            else
-                Add(file, "", text);
-        }
+    void Add(std::string file, std::string place, std::string message) { found_.Keep({std::move(file), std::move(place), std::move(message)}); }
+    void AddAll(std::vector<Problem> problems) {
+        for (Problem& p : problems) found_.Keep(std::move(p));
     }
 
     // The author's folder laid out as the game reads it: content anywhere else is never looked
@@ -105,38 +121,19 @@ private:
         if (!any) Add(top.string(), "", "no content: no file under Resources/, StreamingAssets/, Scenes/ or config/");
     }
 
-    // What the resources refused while looking something up (a link out, a file past its size
-    // limit), as problems of that file.
-    void TakeRefusals() {
-        for (auto& e : engine::Log::Get().TakeErrors()) {
-            auto colon = e.find(": ");
-            if (colon == std::string::npos) Add(e, "", "refused");
-            else Add(Shown(e.substr(0, colon)), "", e.substr(colon + 2));
-        }
-    }
-    // A file below one of the content folders, as the author knows it: relative to its folder.
-    std::string Shown(const std::string& file) const {
-        for (auto& root : roots_) {
-            auto relative = std::filesystem::path(file).lexically_relative(root);
-            if (!relative.empty() && *relative.begin() != "..") return relative.string();
-        }
-        return file;
-    }
-
     // A picture the content names: there, whole, and decoded by the game's own decoder.
     void Picture(const std::string& path, const std::string& file, const std::string& place) {
         auto found = resources_.Locate(path, engine::Resources::PictureExtensions());
-        TakeRefusals();
         if (found.empty()) return Add(file, place, "no picture \"" + path + "\"");
         Decoded(found);
     }
     // Decodes each picture file once; a problem is the picture file's own.
     void Decoded(const std::filesystem::path& found) {
         if (!decoded_.insert(found.string()).second) return;
-        if (!resources_.WithinLimit(found, platform::limits::kPicture)) return TakeRefusals();
+        if (!resources_.WithinLimit(found, platform::limits::kPicture)) return;
         const platform::PictureCheck check = platform::CheckPictureFile(found.string());
-        if (!check.header) return Add(Shown(found.string()), "", check.problem);
-        if (!codec_.Decode(found.string())) Add(Shown(found.string()), "", "a damaged picture: it does not decode");
+        if (!check.header) return Add(found_.Shown(found.string()), "", check.problem);
+        if (!codec_.Decode(found.string())) Add(found_.Shown(found.string()), "", "a damaged picture: it does not decode");
     }
     // Every picture file in the author's folder, named or not.
     void AllPictures() {
@@ -158,14 +155,12 @@ private:
 
     void Levels() {
         auto text = resources_.LoadText(kIndex, platform::limits::kLevelIndex);
-        TakeRefusals();
         if (!text) {
             if (resources_.Locate(kIndex, engine::Resources::TextExtensions()).empty()) Add(kIndex, "", "the level index is missing");
             return;
         }
         if (text->empty()) return Add(kIndex, "", "the level index is empty");
-        auto index = ParseRecord<StageConfigData>(*text, kIndex);
-        TakeParseErrors(kIndex);
+        auto index = ParseRecord<StageConfigData>(*text, kIndex, found_);
         if (!index) return;
         Duplicates(kIndex, *text);
         if (index->stageNum < 1) Add(kIndex, "/stageNum", "no cases: stageNum is " + std::to_string(index->stageNum));
@@ -189,7 +184,6 @@ private:
         const std::string& file = entry.CnStagePath;
         if (!engine::Resources::IsConfined(file)) return Add(kIndex, indexPlace + "/CnStagePath", "not a resource path: \"" + file + "\"");
         auto text = resources_.LoadText(file, platform::limits::kLevelFile);
-        TakeRefusals();
         if (!text) {
             if (resources_.Locate(file, engine::Resources::TextExtensions()).empty())
                 Add(kIndex, indexPlace + "/CnStagePath", "no level file \"" + file + "\"");
@@ -197,8 +191,7 @@ private:
         }
         const std::string skipped = "; the game skips it, and every later case moves up one place";
         if (text->empty()) return Add(file, "", "the level file is empty" + skipped);
-        auto level = ParseRecord<JsonData>(*text, file);
-        TakeParseErrors(file);
+        auto level = ParseRecord<JsonData>(*text, file, found_);
         if (!level) return Add(file, "", "the level file is broken" + skipped);
         Texts(file, *text);
         Duplicates(file, *text);
@@ -267,14 +260,12 @@ private:
                 continue;
             }
             auto text = resources_.LoadText(file, platform::limits::kLevelFile);
-            TakeRefusals();
             if (!text) {
                 if (resources_.Locate(file, engine::Resources::TextExtensions()).empty())
                     Add(kIndex, indexPlace + "/" + key, "no level file \"" + file + "\"");
                 continue;
             }
-            auto level = ParseRecord<JsonData>(*text, file);
-            TakeParseErrors(file);
+            auto level = ParseRecord<JsonData>(*text, file, found_);
             if (!level) continue;
             for (auto& d : LevelDifferences(chinese, *level)) Add(file, d.place, d.message);
             Texts(file, *text);
@@ -311,22 +302,9 @@ private:
         for (const std::string& place : DuplicateKeys(text)) Add(file, place, "the key is given twice in one object; the game takes the later one");
     }
 
-    // What is in the author's folder that the game cannot read as a file: a link that leads
-    // nowhere (a loop, a removed file) and anything that is no plain file (a FIFO, a device),
-    // which the game passes over as if it were not there.
+    // Entries of the author's folder that the game passes over as if they were not there.
     void OddEntries() {
-        const std::filesystem::path& top = roots_.front();
-        std::error_code ec;
-        for (std::filesystem::recursive_directory_iterator it(top, ec), end; !ec && it != end; it.increment(ec)) {
-            struct stat info {};
-            const std::string shown = it->path().lexically_relative(top).string();
-            if (::lstat(it->path().c_str(), &info) != 0) continue;
-            if (S_ISLNK(info.st_mode)) {
-                if (::stat(it->path().c_str(), &info) != 0) Add(shown, "", "a link that leads nowhere (a loop, or to nothing); the game passes it over");
-            } else if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-                Add(shown, "", "not a plain file (a FIFO, a device or a socket); the game passes it over");
-            }
-        }
+        AddAll(UnreadableEntries(roots_.front()));
     }
 
     // The sounds of the author's folder: within their size and of a kind the game plays.
@@ -336,70 +314,22 @@ private:
         std::error_code ec;
         for (std::filesystem::recursive_directory_iterator it(top / "Resources", ec), end; !ec && it != end; it.increment(ec)) {
             if (!kSounds.count(it->path().extension().string()) || !it->is_regular_file(ec)) continue;
-            if (!resources_.WithinLimit(it->path(), platform::limits::kSound)) {
-                TakeRefusals();
-                continue;
-            }
-            char head[12] = {};
-            std::ifstream in(it->path(), std::ios::binary);
-            in.read(head, sizeof head);
-            const std::size_t got = std::size_t(in.gcount());
-            const auto b = [&](std::size_t i) { return static_cast<unsigned char>(head[i]); };
-            const bool ogg = got >= 4 && std::string_view(head, 4) == "OggS";
-            const bool wav = got >= 12 && std::string_view(head, 4) == "RIFF" && std::string_view(head + 8, 4) == "WAVE";
-            const bool mp3 = got >= 3 && (std::string_view(head, 3) == "ID3" || (b(0) == 0xFF && (b(1) & 0xE0) == 0xE0));
-            if (!ogg && !wav && !mp3) Add(it->path().lexically_relative(top).string(), "", got == 0 ? "an empty sound" : "not a sound: no Ogg, WAV or MP3 header");
+            if (!resources_.WithinLimit(it->path(), platform::limits::kSound)) continue;
+            if (auto problem = SoundProblem(it->path())) Add(it->path().lexically_relative(top).string(), "", *problem);
         }
     }
 
-    // The build settings: each section the game reads is an object of texts (the ads' and the
-    // web's) or of whole numbers (the game's), and every web address is one a browser opens as
-    // a page. A value of another kind raises an error each time the game reads it.
     void Config() {
         const std::string file = platform::GameConfig::kFile;
         platform::GameConfig config;
         try {
-            config = platform::GameConfig::Load(roots_);
+            config = platform::GameConfig::Load(roots_, found_);
         } catch (const platform::ConfigError& e) {
-            TakeRefusals();
             return Add(file, "", e.what());
         }
-        TakeRefusals();
-        const nlohmann::json& all = config.json();
-        auto section = [&](const nlohmann::json& parent, const std::string& key, const std::string& at) -> const nlohmann::json* {
-            if (!parent.is_object() || !parent.contains(key)) return nullptr;
-            const nlohmann::json& s = parent[key];
-            if (!s.is_object()) {
-                Add(file, at, "should be a section {...}, found " + s.dump() + "; the game raises an error each time it reads it");
-                return nullptr;
-            }
-            return &s;
-        };
-        auto texts = [&](const nlohmann::json& s, const std::string& at, bool addresses) {
-            for (auto& [key, value] : s.items()) {
-                if (!value.is_string()) {
-                    Add(file, at + "/" + key, "should be a text \"...\", found " + value.dump());
-                } else if (addresses && !value.get<std::string>().empty() && !WebAddress(value.get<std::string>())) {
-                    Add(file, at + "/" + key, "not a web address (http:// or https://): \"" + value.get<std::string>() + "\"");
-                }
-            }
-        };
-        if (auto web = section(all, "web", "/web")) texts(*web, "/web", true);
-        if (auto ads = section(all, "ads", "/ads"))
-            for (auto& [name, value] : ads->items())
-                if (auto s = section(*ads, name, "/ads/" + name)) texts(*s, "/ads/" + name, false);
-        if (auto game = section(all, "game", "/game"))
-            for (auto& [key, value] : game->items())
-                if (!value.is_number_integer()) Add(file, "/game/" + key, "should be a whole number, found " + value.dump());
-        if (const auto found = resources_.LocateIn("config", "game.json"); !found.empty()) {
+        AddAll(SettingsProblems(config.json(), file));
+        if (const auto found = resources_.LocateIn("config", "game.json"); !found.empty())
             if (auto text = resources_.ReadFile(found, platform::limits::kBuildSettings)) Duplicates(file, *text);
-            TakeRefusals();
-        }
-    }
-    static bool WebAddress(const std::string& address) {
-        std::string scheme = address.substr(0, address.find(':'));
-        for (char& c : scheme) c = char(std::tolower(static_cast<unsigned char>(c)));
-        return (scheme == "http" || scheme == "https") && address.compare(scheme.size(), 3, "://") == 0;
     }
 
     void Templates() {
@@ -433,7 +363,6 @@ private:
         };
         auto readTree = [&](const std::filesystem::path& file, const std::string& name) {
             auto text = resources_.ReadFile(file, name.starts_with("Scenes/") ? platform::limits::kScene : platform::limits::kTemplate);
-            TakeRefusals();
             if (!text) return;
             try {
                 scan(engine::ParseJson(*text, name), scan);
@@ -504,16 +433,14 @@ private:
     }
 
     void Table(const std::string& name) {
-        // A table that is there but refused (too large, a link out) was named by TakeRefusals.
+        // A table that is there but refused (too large, a link out) was named by the resources.
         auto resource = resources_.LoadText(name, platform::limits::kLanguageTable);
-        TakeRefusals();
         if (resource)
             TableText("Resources/" + name, *resource);
         else if (resources_.Locate(name, engine::Resources::TextExtensions()).empty())
             Add("Resources/" + name, "", "the language table is missing");
         const auto streamedFile = resources_.LocateIn("StreamingAssets", name);
         auto streamed = resources_.ReadFile(streamedFile, platform::limits::kLanguageTable);
-        TakeRefusals();
         if (streamed)
             TableText("StreamingAssets/" + name, *streamed);
         else if (streamedFile.empty())
@@ -524,7 +451,6 @@ private:
     // as wide as their names say, narrower than the picture and of its shape, else they would be
     // drawn squeezed (or never, when not narrower).
     void SmallerCopies() {
-        platform::SdlImageCodec codec;
         const std::filesystem::path resources = roots_.front() / "Resources";
         std::error_code ec;
         for (std::filesystem::recursive_directory_iterator it(resources / "Texture", ec), end; !ec && it != end; it.increment(ec)) {
@@ -534,7 +460,7 @@ private:
             const std::string file = std::filesystem::relative(it->path(), roots_.front()).string();
             const std::filesystem::path whole = it->path().parent_path() / name->picture;
             const std::string& wholeName = name->picture;
-            const auto copy = codec.ReadSize(it->path().string()), picture = codec.ReadSize(whole.string());
+            const auto copy = codec_.ReadSize(it->path().string()), picture = codec_.ReadSize(whole.string());
             if (!copy) {
                 Add(file, "", "not a picture");
             } else if (!picture) {
@@ -554,29 +480,40 @@ private:
     // The scene builds, and its first second of play raises no error.
     void SceneLoads() {
         GameDataManager::Instance().jsonDataList.clear();  // as a new process starts, whatever was checked before
-        SessionOptions o;
+        // The content's problems come to this checker's sink; the errors the game raises while it
+        // plays are the log's, taken here as the checker's lines rather than echoed.
+        engine::Log& log = engine::Log::Get();
+        const bool echo = std::exchange(log.echo, false);
+        log.TakeErrors();
+        app::SessionOptions o;
         o.contentRoots = roots_;
         o.activity = true;
-        Session session(o);
-        try {
-            session.Start();
-        } catch (const std::exception& e) {
-            return Add("Scenes/Main.json", "", e.what());
+        o.problems = &found_;
+        {
+            app::Session session(o);
+            try {
+                session.Start();
+                session.Frames(90);
+            } catch (const std::exception& e) {
+                Add("Scenes/Main.json", "", e.what());
+            }
         }
-        session.Frames(90);
-        for (auto& e : engine::Log::Get().TakeErrors()) Add("Scenes/Main.json", "while playing", e);
+        for (auto& e : log.TakeErrors()) Add("Scenes/Main.json", "while playing", e);
+        log.echo = echo;
     }
 
     std::vector<std::filesystem::path> roots_;
+    Found found_;
     engine::Resources resources_;
-    platform::SdlImageCodec codec_;
+    platform::ImageCodec& codec_;
     std::set<std::string> decoded_;
-    std::vector<ContentProblem> problems_;
     std::vector<std::pair<std::string, std::map<std::string, int>>> tables_;  // each table read: key -> line
 };
 
 }  // namespace
 
-std::vector<ContentProblem> CheckContent(const std::vector<std::filesystem::path>& roots) { return Checker(roots).Run(); }
+std::vector<Problem> CheckContent(const std::vector<std::filesystem::path>& roots, platform::ImageCodec& pictures) {
+    return Checker(roots, pictures).Run();
+}
 
-}  // namespace app
+}  // namespace check

@@ -1,12 +1,21 @@
 // The content checker finds each kind of broken content and names its file and place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/loop/command_line.h"
-#include "content/check/content_check.h"
+#include "app/loop/session.h"
+#include "check/content_check.h"
 #include "content/game_labels.h"
+#include "base/log.h"
 #include "support/content_folder.h"
 
 namespace {
+
+// The checker with the window's picture decoder, as `pinpoint validate` runs it.
+std::vector<engine::Problem> CheckContent(const std::vector<std::filesystem::path>& roots) {
+    return check::CheckContent(roots, *app::MakePictureCodec());
+}
 
 std::string Section(int id, int x = 0, int y = 0, const char* image = "A1") {
     return R"({"sectionId": )" + std::to_string(id) + R"(, "sectionName": "N", "question": "Q", "hint": "H", "answer": "A", "answer_x": )" + std::to_string(x) + R"(, "answer_y": )" +
@@ -35,7 +44,7 @@ protected:
     }
     std::vector<std::string> Problems() {
         std::vector<std::string> lines;
-        for (auto& p : app::CheckContent({folder.root()})) lines.push_back(p.Line());
+        for (auto& p : CheckContent({folder.root()})) lines.push_back(p.Line());
         return lines;
     }
     bool Has(const std::vector<std::string>& lines, const std::string& text) {
@@ -45,6 +54,30 @@ protected:
     }
     testing_support::ContentFolder folder;
 };
+
+// The problems come as values, file, place and message apart, whichever part of the game found
+// them: the level reader (a value of the wrong kind, broken JSON) and the resources (a file
+// linked out of the folder, named below the folder as the author knows it). Each is listed once,
+// though the checker reads the files and then plays them, and none is echoed to the log.
+TEST_F(ContentCheck, ProblemsAreValuesWithTheirFileAndPlace) {
+    folder.Write("Resources/Json/StageNum/StageConfig.json",
+                 R"({"stageNum": 2, "stage": [{"stageId": 1, "CnStagePath": "Json/L1", "sectionNum": 1}, {"stageId": 2, "CnStagePath": "Json/L2", "sectionNum": 1}]})");
+    folder.Write("Resources/Json/L1.json", R"({"stage": [{"stageId": 1, "stageName": 7, "illust": "S1.png", "section": [)" + Section(1) + "," + Section(2) + "," +
+                                             Section(3) + "," + Section(4) + "]}]}");
+    folder.Write("Resources/Json/L2.json", "{\n  \"stage\": [\n    {");
+    testing_support::ContentFolder outside;
+    outside.Write("English.txt", Table("Start"));
+    std::filesystem::remove(folder.root() / "Resources/English.txt");
+    std::filesystem::create_symlink(outside.root() / "English.txt", folder.root() / "Resources/English.txt");
+
+    const auto problems = CheckContent({folder.root()});
+    auto count = [&](const engine::Problem& wanted) { return std::count(problems.begin(), problems.end(), wanted); };
+    EXPECT_EQ(count({"Json/L1", "/stage/0/stageName", "expected a string, found 7"}), 1);
+    EXPECT_EQ(count({"Json/L2", "line 3, column 6", "syntax error while parsing object key - unexpected end of input; expected string literal"}), 1);
+    const std::string outsideReal = std::filesystem::canonical(outside.root() / "English.txt").string();
+    EXPECT_EQ(count({"Resources/English.txt", "", "leads out of its content folder (to " + outsideReal + "); not used"}), 1);
+    EXPECT_TRUE(engine::Log::Get().TakeErrors().empty()) << "the checker's problems are its own, not the log's";
+}
 
 TEST_F(ContentCheck, CleanContentPasses) {
     folder.Write("Resources/Json/StageNum/StageConfig.json", R"({"stageNum": 1, "stage": [{"stageId": 1, "CnStagePath": "Json/L1", "sectionNum": 1}]})");
@@ -171,12 +204,12 @@ TEST_F(ContentCheck, BrokenJsonAndAMissingIndex) {
     EXPECT_TRUE(Has(p, "Json/L1: line 2, column 17")) << ::testing::PrintToString(p);
 }
 
-// tests/content/bad_languages: one case in four languages over the shipped data, each language's
+// tests/check/bad_languages: one case in four languages over the shipped data, each language's
 // file with differences seeded against the Chinese one, and a second case whose paths are wrong.
 TEST(ContentCheckLanguages, EveryDifferenceOfALanguagesFileIsNamedWithFileAndPlace) {
-    const std::filesystem::path fixture = std::string(PINPOINT_TEST_DIR) + "/content/bad_languages";
+    const std::filesystem::path fixture = std::string(PINPOINT_TEST_DIR) + "/check/bad_languages";
     std::vector<std::string> lines;
-    for (auto& p : app::CheckContent({fixture, app::ShippedData()}))
+    for (auto& p : CheckContent({fixture, app::ShippedData()}))
         if (p.file != "Scenes/Main.json") lines.push_back(p.Line());  // what the game says while playing it is tested elsewhere
     const std::vector<std::string> expected = {
         "Json/Bad/Case_En: /stage/0/section/1: stage 1 section 2: answer point (-145, -300), the Chinese file (-185, -300)",
@@ -196,7 +229,7 @@ TEST(ContentCheckLanguages, EveryDifferenceOfALanguagesFileIsNamedWithFileAndPla
 }
 
 TEST(ContentCheckLanguages, TheShippedCasesAreCleanInEveryLanguage) {
-    auto problems = app::CheckContent({app::ShippedData()});
+    auto problems = CheckContent({app::ShippedData()});
     std::vector<std::string> lines;
     for (auto& p : problems) lines.push_back(p.Line());
     EXPECT_EQ(lines, std::vector<std::string>());
