@@ -182,13 +182,18 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
             const bool paragraph = p.running || p.lines > 1;
             EXPECT_GE(p.pixelSize, paragraph ? 14 : 12) << (paragraph ? "a paragraph" : "a label") << " too small to read: " << Describe(p);
         }
-    // The toast keeps off the game screen's tip below it.
+    // The toast keeps off the game screen's tip below it (held sideways, the tip stands beside
+    // the picture, and the toast keeps off it there).
     auto placed = [&](const std::string& path) {
         return std::find_if(texts.begin(), texts.end(), [&](const PlacedText& p) { return p.path == path; });
     };
     const auto toast = placed("/StandinActivity/Toast/Label"), tip = placed("/Canvas/GamePanel/UI/Tip");
     ASSERT_TRUE(toast != texts.end() && tip != texts.end());
-    EXPECT_GE(toast->bottom, tip->inkTop) << Describe(*toast) << " over " << Describe(*tip);
+    if (size.width > size.height)
+        EXPECT_TRUE(toast->bottom >= tip->inkTop || toast->top <= tip->inkBottom || toast->right <= tip->inkLeft || toast->left >= tip->inkRight)
+            << Describe(*toast) << " over " << Describe(*tip);
+    else
+        EXPECT_GE(toast->bottom, tip->inkTop) << Describe(*toast) << " over " << Describe(*tip);
     for (const PlacedText& p : texts) {
         const float width = p.right - p.left, height = p.top - p.bottom;
         EXPECT_LE(p.extent.width, width + 0.5f) << "wider than its rectangle: " << Describe(p);
@@ -201,14 +206,17 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
             const PlacedText &a = texts[i], &b = texts[j];
             if (a.group != b.group) continue;
             // Texts in one place are shown one at a time (the wrong panel's four messages).
-            if (a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom) continue;
+            // (The same place reached through other parents may differ in its last float bits.)
+            const auto same = [](float x, float y) { return std::abs(x - y) < 0.01f; };
+            if (same(a.left, b.left) && same(a.right, b.right) && same(a.top, b.top) && same(a.bottom, b.bottom)) continue;
             const float across = std::min(a.inkRight, b.inkRight) - std::max(a.inkLeft, b.inkLeft);
             const float down = std::min(a.inkTop, b.inkTop) - std::max(a.inkBottom, b.inkBottom);
             EXPECT_FALSE(across > kTouch && down > kTouch) << "run into each other:\n  " << Describe(a) << "\n  " << Describe(b);
         }
 }
 
-const ScreenSize kSizes[] = {{360, 640}, {480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}};
+// Portrait phones and a tablet, and held sideways: a phone, a tablet, a desktop window.
+const ScreenSize kSizes[] = {{360, 640}, {480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}, {2532, 1170}, {1024, 768}, {1920, 1080}};
 
 // The band under the picture shows the current question, whichever it is, fitted to the band.
 class QuestionBandFit : public ::testing::TestWithParam<std::tuple<const char*, ScreenSize>> {};
@@ -245,10 +253,17 @@ TEST_P(QuestionBandFit, EveryQuestionOfTheDemoFitsTheBand) {
                 const PlacedText p = Place(*band, *text);
                 EXPECT_LE(p.extent.width, p.right - p.left + 0.5f) << Describe(p);
                 EXPECT_LE(p.extent.height, p.top - p.bottom + 0.5f) << Describe(p);
-                // Between the picture and the bottom of the screen, on the screen.
+                // Between the picture and the bottom of the screen, on the screen; held
+                // sideways, beside the picture.
                 const engine::Transform& w = picture->transform();
-                const float pictureBottom = w.TransformPoint({w.rectMin().x, w.rectMin().y, 0}).y;
-                EXPECT_LE(p.top, pictureBottom + 0.5f) << Describe(p);
+                const engine::Vec3 pictureCorner = w.TransformPoint({w.rectMin().x + w.rectSize().x, w.rectMin().y, 0});
+                if (size.width > size.height) {
+                    EXPECT_GE(p.left, pictureCorner.x - 0.5f) << Describe(p);
+                    EXPECT_LE(p.right, float(size.width) + 0.5f) << Describe(p);
+                    EXPECT_LE(p.top, float(size.height) + 0.5f) << Describe(p);
+                } else {
+                    EXPECT_LE(p.top, pictureCorner.y + 0.5f) << Describe(p);
+                }
                 EXPECT_GE(p.bottom, 0) << Describe(p);
                 EXPECT_GE(p.pixelSize, 9) << "still readable: " << Describe(p);
                 ++shown;
