@@ -73,8 +73,9 @@ async function sizes(browser, url) {
     files[name] = [fs.statSync(full).size, brotli(full)];
     total += files[name][1];
   }
-  const code = ['pinpoint_web.wasm', 'pinpoint_web.js', 'pinpoint.js'].map((f) => path.join(site, f));
-  const all = siteFiles(site);
+  // The code under its content-hashed names (pinpoint_web.HASH.wasm, ...).
+  const code = fs.readdirSync(site).filter((f) => /^pinpoint(_web)?\.[0-9a-f]{12}\.(js|wasm)$/.test(f)).map((f) => path.join(site, f));
+  const all = siteFiles(site).filter((f) => !/\.(br|gz)$/.test(f));  // the precompressed copies are the same files
   return {
     firstFrame: { files, brotli: total },
     code: { brotli: code.reduce((n, f) => n + brotli(f), 0), raw: code.reduce((n, f) => n + fs.statSync(f).size, 0) },

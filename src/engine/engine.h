@@ -79,6 +79,9 @@ public:
     double deltaTime() const { return deltaTime_; }
     long frameCount() const { return frame_; }
     Vec2 screenSize() const { return screen_; }
+    // The screen took a new size (a window resized, a phone turned): the canvas and the screen
+    // adapter lay the interface out for it in the next frame.
+    void SetScreenSize(Vec2 size) { screen_ = size; }
 
     // The main camera: a parallel projection, one world unit per screen pixel.
     Vec3 ScreenToWorldPoint(Vec3 screen) const { return {screen.x, screen.y, 0}; }

@@ -25,15 +25,16 @@ class QuestionBand : public engine::Component {
 public:
     engine::Text* questionText = nullptr;  // child "Text"
     engine::GameObject* tip = nullptr;     // the sibling "Tip"; may be absent
-    // Where an ad network serves the game, the band's bottom edge rises by this many units to
-    // keep clear of the banner's strip.
-    float adClearance = 0;
+    // Where an ad network serves the game, the band's bottom edge stays at least this many units
+    // above its parent's (the screen's) bottom edge, clear of the banner's strip.
+    float adFloor = 0;
 
     void Start() override;
     // Follows the game manager's current question: it changes as the cursor moves.
     void Update() override;
 
 private:
+    void KeepClearOfTheBanner();
     void Show(const SectionData* section);
     std::weak_ptr<SectionData> shown_;
     engine::Vec2 laidOutIn_;  // the text's rectangle the question was cut for

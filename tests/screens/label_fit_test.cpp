@@ -179,13 +179,18 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
             const bool paragraph = p.running || p.lines > 1;
             EXPECT_GE(p.pixelSize, paragraph ? 14 : 12) << (paragraph ? "a paragraph" : "a label") << " too small to read: " << Describe(p);
         }
-    // The toast keeps off the game screen's tip below it.
+    // The toast keeps off the game screen's tip below it (held sideways, the tip stands beside
+    // the picture, and the toast keeps off it there).
     auto placed = [&](const std::string& path) {
         return std::find_if(texts.begin(), texts.end(), [&](const PlacedText& p) { return p.path == path; });
     };
     const auto toast = placed("/StandinActivity/Toast/Label"), tip = placed("/Canvas/GamePanel/UI/Tip");
     ASSERT_TRUE(toast != texts.end() && tip != texts.end());
-    EXPECT_GE(toast->bottom, tip->inkTop) << Describe(*toast) << " over " << Describe(*tip);
+    if (size.width > size.height)
+        EXPECT_TRUE(toast->bottom >= tip->inkTop || toast->top <= tip->inkBottom || toast->right <= tip->inkLeft || toast->left >= tip->inkRight)
+            << Describe(*toast) << " over " << Describe(*tip);
+    else
+        EXPECT_GE(toast->bottom, tip->inkTop) << Describe(*toast) << " over " << Describe(*tip);
     for (const PlacedText& p : texts) {
         const float width = p.right - p.left, height = p.top - p.bottom;
         EXPECT_LE(p.extent.width, width + 0.5f) << "wider than its rectangle: " << Describe(p);
@@ -198,14 +203,17 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
             const PlacedText &a = texts[i], &b = texts[j];
             if (a.group != b.group) continue;
             // Texts in one place are shown one at a time (the wrong panel's four messages).
-            if (a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom) continue;
+            // (The same place reached through other parents may differ in its last float bits.)
+            const auto same = [](float x, float y) { return std::abs(x - y) < 0.01f; };
+            if (same(a.left, b.left) && same(a.right, b.right) && same(a.top, b.top) && same(a.bottom, b.bottom)) continue;
             const float across = std::min(a.inkRight, b.inkRight) - std::max(a.inkLeft, b.inkLeft);
             const float down = std::min(a.inkTop, b.inkTop) - std::max(a.inkBottom, b.inkBottom);
             EXPECT_FALSE(across > kTouch && down > kTouch) << "run into each other:\n  " << Describe(a) << "\n  " << Describe(b);
         }
 }
 
-const ScreenSize kSizes[] = {{360, 640}, {480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}};
+// Portrait phones and a tablet, and held sideways: a phone, a tablet, a desktop window.
+const ScreenSize kSizes[] = {{360, 640}, {480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}, {2532, 1170}, {1024, 768}, {1920, 1080}};
 
 // A tap at the centre of a target, as a player's finger, and the half second after it.
 void TapOn(app::Session& s, const std::string& target) {
@@ -282,10 +290,16 @@ TEST_P(QuestionBandFit, EveryQuestionOfTheDemoShowsReadablyInTheBand) {
                     EXPECT_GE(p.pixelSize, 14) << "too small to read: " << Describe(p);
                 }
                 // Between the picture and the bottom of the screen (clear of the banner where one
-                // shows), on the screen.
+                // shows), on the screen; held sideways, beside the picture.
                 const engine::Transform& w = picture->transform();
-                const float pictureBottom = w.TransformPoint({w.rectMin().x, w.rectMin().y, 0}).y;
-                EXPECT_LE(p.top, pictureBottom + 0.5f) << Describe(p);
+                const engine::Vec3 pictureCorner = w.TransformPoint({w.rectMin().x + w.rectSize().x, w.rectMin().y, 0});
+                if (size.width > size.height) {
+                    EXPECT_GE(p.left, pictureCorner.x - 0.5f) << Describe(p);
+                    EXPECT_LE(p.right, float(size.width) + 0.5f) << Describe(p);
+                    EXPECT_LE(p.top, float(size.height) + 0.5f) << Describe(p);
+                } else {
+                    EXPECT_LE(p.top, pictureCorner.y + 0.5f) << Describe(p);
+                }
                 EXPECT_GE(p.bottom, 0) << Describe(p);
                 EXPECT_LE(p.right, float(size.width) + 0.5f) << Describe(p);
                 EXPECT_GE(p.left, -0.5f) << Describe(p);
@@ -320,6 +334,34 @@ TEST(QuestionBand, ATapOnItOpensTheQuestionPanel) {
     EXPECT_TRUE(manager.GetPanel<BasePanel>(PanelName::QuestionPanel).IsShow());
     // The tip yields while a question shows.
     EXPECT_FALSE(s.engine().scene().FindByPath("/Canvas/GamePanel/UI/Tip")->activeSelf());
+}
+
+// Turned either way, with the stand-in's banner showing, the band keeps clear of the banner and
+// its text readable, also where the game started sideways and the band was first laid out there.
+TEST(QuestionBand, KeepsClearOfTheBannerAsTheScreenTurns) {
+    for (const bool startSideways : {false, true}) {
+        SCOPED_TRACE(startSideways ? "started sideways" : "started upright");
+        app::SessionOptions options;
+        options.contentRoots = {app::ShippedData()};
+        options.systemLanguage = "Russian";
+        options.width = startSideways ? 1136 : 360;
+        options.height = 640;
+        app::Session s(options);
+        s.Start();
+        s.Wait(2);
+        ComeToTheGameScreen(s);
+        for (const ScreenSize size : {ScreenSize{360, 640}, ScreenSize{1136, 640}, ScreenSize{360, 640}}) {
+            s.Resize(size.width, size.height);
+            s.Frames(2);
+            engine::GameObject* band = s.engine().scene().FindByPath("/Canvas/GamePanel/UI/QuestionBand/Text");
+            engine::GameObject* banner = s.engine().scene().FindByPath("/StandinActivity/Banner/Label");
+            ASSERT_TRUE(band && banner && banner->activeInHierarchy());
+            const PlacedText p = Place(*band, *band->GetComponent<engine::Text>());
+            EXPECT_GE(p.bottom, Place(*banner, *banner->GetComponent<engine::Text>()).top - 0.5f) << Describe(p);
+            EXPECT_LE(p.extent.height, p.top - p.bottom + 0.5f) << Describe(p);
+            EXPECT_GE(p.pixelSize, 14) << Describe(p);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, LabelFit,

@@ -6,7 +6,8 @@
 // screen, the settings panel's share, Russian labels that shrink to fit, the music from its MP3 where
 // Ogg is not decoded. Then the bad cases: a missing picture, storage that cannot be opened, slow pictures.
 //
-// node browser_test.js SITE_DIR NATIVE_PINPOINT SHOTS_DIR   (puppeteer-core on NODE_PATH)
+// node browser_test.js SITE_DIR NATIVE_PINPOINT SHOTS_DIR NEXT_SITE_DIR   (puppeteer-core on NODE_PATH;
+// NEXT_SITE_DIR: the same site built as a later deploy)
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -15,28 +16,36 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 
-const [site, nativeDriver, shots] = process.argv.slice(2);
+const [site, nativeDriver, shots, nextSite] = process.argv.slice(2);
 const root = path.resolve(__dirname, '../..');
-const script = fs.readFileSync(path.join(root, 'tests/e2e/demo_part1.txt'), 'utf8').split('\n');
-const expect = JSON.parse(fs.readFileSync(path.join(root, 'tests/e2e/demo_expect.json'), 'utf8')).part1;
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const { script, play, sleep } = require('./demo_play');
 fs.mkdirSync(shots, { recursive: true });
 
-// ---- A loopback server of the site, which can lose a file, slow the pictures, or go away.
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
-  '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json', '.ogg': 'audio/ogg', '.mp3': 'audio/mpeg', '.data': 'application/octet-stream' };
-const server = { missing: null, pictureDelay: 0 };
+// ---- The site served by tools/web's own server (precompressed copies, cache headers), behind a
+// loopback proxy of the test's that can lose a file, hold some back, switch to another deploy,
+// or go away. Files are named by plain path here; the site's hashed names are matched without
+// their hash.
+const server = { missing: null, pictureDelay: 0, hold: null, released: null, upstream: 0 };
+const plain = (file) => file.replace(/\.[0-9a-f]{12}(\.[A-Za-z0-9]+)$/, '$1');
+function siteServer(dir) {
+  const { spawn } = require('child_process');
+  const p = spawn('python3', [path.join(root, 'tools/web_server.py'), dir, '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve) => p.stdout.once('data', (d) => resolve({ port: Number(/:(\d+)\//.exec(d.toString())[1]), stop: () => p.kill() })));
+}
 function serve() {
   const s = http.createServer((req, res) => {
-    let file = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    if (file.endsWith('/')) file += 'index.html';
-    const full = path.join(site, path.normalize(file));
+    const file = plain(decodeURIComponent(new URL(req.url, 'http://x').pathname));
     const send = () => {
-      if (!full.startsWith(site) || file === server.missing || !fs.existsSync(full)) { res.writeHead(404); res.end(); return; }
-      res.writeHead(200, { 'Content-Type': types[path.extname(full)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
-      fs.createReadStream(full).pipe(res);
+      if (file === server.missing) { res.writeHead(404); res.end(); return; }
+      const up = http.request({ host: '127.0.0.1', port: server.upstream, path: req.url, method: req.method, headers: req.headers }, (r) => {
+        res.writeHead(r.statusCode, r.headers);
+        r.pipe(res);
+      });
+      up.on('error', () => { res.writeHead(502); res.end(); });
+      up.end();
     };
-    if (file.endsWith('.png') && server.pictureDelay) setTimeout(send, server.pictureDelay); else send();
+    if (server.hold && server.hold.test(file)) server.released.then(send);
+    else if (file.endsWith('.png') && server.pictureDelay) setTimeout(send, server.pictureDelay); else send();
   });
   const sockets = new Set();
   s.on('connection', (c) => { sockets.add(c); c.on('close', () => sockets.delete(c)); });
@@ -121,17 +130,6 @@ class Game {
   }
 }
 
-function checkpoint(state, e) {
-  const shown = Object.keys(state.panels).filter((k) => state.panels[k] && k !== 'StartImage').sort();  // the splash stays shown, faded out
-  const where = `"${e.name}"`;
-  assert.deepStrictEqual(shown, [...e.shown].sort(), `${where}: panels shown`);
-  assert.deepStrictEqual([state.cursor.json, state.cursor.stage, state.cursor.section], e.cursor, `${where}: cursor`);
-  assert.deepStrictEqual([state.max.json, state.max.stage, state.max.section], e.max, `${where}: max`);
-  assert.deepStrictEqual(state.solved, e.solved, `${where}: solved`);
-  assert.deepStrictEqual(state.errors, [], `${where}: errors`);
-  if ('redPoint' in e) assert.deepStrictEqual(state.picture.redPoint, e.redPoint, `${where}: red point`);
-}
-
 // Two fingers on a horizontal line centred at (cx, cy) from distance d0 to d1; one finger from
 // (x1, y1) to (x2, y2). Each first moves a little, then goes the rest of the way in `steps`.
 function pinchFrames(cx, cy, d0, d1, steps) {
@@ -166,36 +164,13 @@ function nativePicture(size, gestures) {
   return JSON.parse(out[out.length - 1]).picture;
 }
 
-// Plays the demo script's lines [from, to) with real touches; `state` lines meet the
-// expectations, `reward` is the video watched to its end. Returns the next expectation's index.
-async function play(game, from, to, at, onLine) {
-  for (let i = from; i < to; ++i) {
-    const w = script[i].trim().split(/\s+/);
-    if (!w[0] || w[0].startsWith('#')) continue;
-    if (onLine) await onLine(i);
-    switch (w[0]) {
-      case 'wait': await sleep(Number(w[1]) * 1000 + 150); break;
-      case 'tap-object': await game.tapObject(w[1]); break;
-      case 'tap-picture': await game.tapPicture(Number(w[1]), Number(w[2])); break;
-      case 'reward': await sleep(5500); break;  // the stand-in's video plays to its end
-      case 'state': {
-        const e = expect[at++];
-        await game.until(`"${e.name}"`, (s) => { try { checkpoint(s, e); return true; } catch (x) { return false; } }, 5)
-          .catch(async () => checkpoint(await game.state(), e));
-        break;
-      }
-      case 'text': case 'dump': at++; break;
-      default: throw new Error('no such command in the browser: ' + w[0]);
-    }
-  }
-  return at;
-}
-
 async function main() {
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium', headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
   });
+  const deployed = await siteServer(site);
+  server.upstream = deployed.port;
   const http1 = await serve();
   // The demo script watches the stand-in's rewarded video: the page's switch for the stand-in.
   const url = `http://127.0.0.1:${http1.address().port}/?standin`;
@@ -342,6 +317,95 @@ async function main() {
       assert(!banner || !banner.active, `no banner drawn: ${JSON.stringify(banner)}`);
       assert.strictEqual((await g.hook('dump', 'WrongPanel:AdBG')).active, false, 'no ad frame on the page');
       await g.shot('wheel-768x1024');
+      await c.close();
+    });
+
+    await step('the HTML splash paints before the game\'s code arrives, and hands over to its first frame', async () => {
+      let release;
+      server.released = new Promise((r) => { release = r; });
+      server.hold = /\.wasm$/;
+      const [c, g] = await fresh(PHONE);
+      await g.page.goto(url2, { waitUntil: 'load' });
+      const before = await g.page.evaluate(() => {
+        const s = document.getElementById('splash'), r = s.getBoundingClientRect();
+        return { shown: getComputedStyle(s).opacity === '1', covers: r.width >= innerWidth && r.height >= innerHeight, drawn: window.pinpoint.drawnFrames,
+          title: s.querySelector('h1').textContent };
+      });
+      await g.shot('html-splash');
+      assert.deepStrictEqual(before, { shown: true, covers: true, drawn: 0, title: 'PINPOINT' });
+      await sleep(1200);  // the page's splash alone, longer than the game's splash second
+      release();
+      server.hold = null;
+      await g.page.waitForFunction(() => window.pinpoint.ready, { timeout: 30000 });
+      const early = await g.state();
+      assert(early.panels.StartGamePanel && early.frame < 60, `the page's splash counted toward the game's second: frame ${early.frame}`);
+      await g.page.waitForFunction(() => !document.getElementById('splash'), { timeout: 30000 });
+      await g.shot('after-html-splash');
+      assert(await g.page.evaluate(() => window.pinpoint.firstFrameAt > 0));
+      await c.close();
+    });
+
+    await step('turned to landscape and back: the game fills the screen, stays on its screen and answers taps', async () => {
+      const [c, g] = await fresh(PHONE);
+      await g.open(url2);
+      await g.startScreen();
+      const size = () => g.page.evaluate(() => { const e = document.getElementById('game'); return [e.width, e.height, e.clientWidth, e.clientHeight, innerWidth, innerHeight]; });
+      await g.page.setViewport({ ...PHONE, width: 780, height: 360, isLandscape: true });
+      await sleep(300);
+      assert.deepStrictEqual(await size(), [2340, 1080, 780, 360, 780, 360], 'the canvas covers the landscape screen');
+      await g.shot('start-landscape-2340x1080');
+      let s = await g.state();
+      assert(s.panels.StartGamePanel, 'still on the start screen');
+      await g.tapObject('StartGamePanel:bg/StartBtn');
+      await g.until('the stage', (x) => x.panels.GamePanel && !x.panels.StartGamePanel);
+      await sleep(800);
+      await g.tapObject('StageStrart');
+      await sleep(600);
+      await g.shot('question-landscape-2340x1080');
+      const spoken = await g.page.evaluate(() => document.getElementById('spoken').textContent);
+      assert(spoken.includes('The Broken Window'), `the live region reads the question: ${spoken}`);
+      // Sideways, the first question is answered right on the picture where it is drawn.
+      await g.tapObject('QuestionPanel:bg/ShowTextBG/CloseBtn');
+      await sleep(600);
+      await g.tapObject('GamePanel:Tutorial');
+      await sleep(600);
+      await g.shot('game-landscape-2340x1080');
+      const picture = await g.hook('dump', 'GamePanel:UI/GameImageMask');
+      assert(picture.rect[3] >= 1079 && picture.rect[0] + picture.rect[2] < 1170, `the picture at full height on the left: ${picture.rect}`);
+      await g.tapPicture(-150, 75);
+      await g.tapObject('GamePanel:UI/GameImageMask/GameImage/AnswerBtn');
+      await g.until('the right verdict', (x) => x.panels.RigthtPanel);
+      await g.page.setViewport(PHONE);
+      await sleep(300);
+      assert.deepStrictEqual(await size(), [1080, 2340, 360, 780, 360, 780], 'back in portrait');
+      await g.tapObject('RigthtPanel:CloseBtn');
+      s = await g.until('the answer', (x) => x.panels.SolvePanel && !x.panels.RigthtPanel);
+      await g.shot('game-portrait-after-turns');
+      assert.deepStrictEqual(s.errors, []);
+      await c.close();
+    });
+
+    await step('a new deploy runs after one reload, and the old offline copy is deleted', async () => {
+      const next = await siteServer(nextSite);
+      const [c, g] = await fresh(PHONE);
+      await g.open(url2);
+      await g.startScreen();
+      const first = await g.page.evaluate(() => window.pinpoint.version);
+      await g.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+      await g.page.waitForFunction((v) => caches.keys().then((k) => k.includes('pinpoint-' + v)), { timeout: 30000 }, first);
+      const old = server.upstream;
+      server.upstream = next.port;
+      try {
+        await g.page.reload({ waitUntil: 'load' });
+        await g.page.waitForFunction(() => window.pinpoint && window.pinpoint.ready, { timeout: 30000 });
+        const now = await g.page.evaluate(() => window.pinpoint.version);
+        assert.notStrictEqual(now, first, 'the new deploy runs');
+        await g.startScreen();
+        await g.page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0] === 'pinpoint-' + v), { timeout: 30000 }, now);
+      } finally {
+        server.upstream = old;
+        next.stop();
+      }
       await c.close();
     });
 
@@ -495,6 +559,7 @@ async function main() {
     });
     await http2.stop();
   } finally {
+    deployed.stop();
     await browser.close();
   }
   console.log(`${results.length} browser checks passed; screenshots in ${shots}`);

@@ -71,6 +71,14 @@ def top_row(size, pos=(0, 0)):
     return rect(size, pos, anchor=(0.5, 1), pivot=(0.5, 1))
 
 
+def landscape(o, size, pos, anchor, pivot=None):
+    """Gives `o` a second rectangle for screens wider than tall (the screen adapter switches)."""
+    r = {"type": "LandscapeRect", "anchorMin": list(anchor), "anchorMax": list(anchor),
+         "pivot": list(pivot if pivot is not None else anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    o.setdefault("components", []).append(r)
+    return o
+
+
 def node(name, r=None, components=(), children=(), active=True):
     o = {"name": name}
     if not active:
@@ -329,7 +337,7 @@ def question_band():
     return node("QuestionBand", r, [
         image(color="#0b0e1a99"),
         {"type": "Button", "onClick": [CLICK_SOUND, {"target": "/Canvas/GamePanel", "method": "OnQuestionBtn"}]},
-        {"type": "QuestionBand", "adClearance": BAND_FLOOR - BAND_MARGIN}], [
+        {"type": "QuestionBand", "adFloor": BAND_FLOOR}], [
         node("Text", stretch(8), [words])])
 
 
@@ -342,18 +350,22 @@ def game_panel():
             label("Text", "answer_button", rect((150, 46), (-4, 11)), 24, CREAM, nobreak=True)])])
     window = node("GameImageMask", rect((600, 800), (0, 30)), [image(color="#141826"), {"type": "Mask"}], [picture])
     # The toolbar hangs from the top edge and the tip stands on the banner's strip at the bottom
-    # edge, whatever the screen's height; the picture keeps the middle between them.
-    ui = node("UI", stretch(), [], [
-        window,
-        top_icon("BackBtn", -256, "Texture/ui/icon_back", "game_back"),  # the five as far apart as the screen allows
-        # No operation of the game opens the log: this control of the scene does.
-        top_icon("LogBtn", -128, "Texture/ui/icon_list", "game_log", [("/Canvas/LogPanel", "Show")]),
-        top_icon("HintBtn", 0, "Texture/ui/icon_hint", "game_hint"),
-        top_icon("QuestionBtn", 128, "Texture/ui/icon_question", "game_question"),
-        top_icon("ConfigBtn", 256, "Texture/ui/icon_settings", "game_settings"),
-        question_band(),
-        # The tip takes the band's place when there is no question to show.
-        paragraph("Tip", "game_tip", band_rect(584, -16), CREAM)])
+    # edge, whatever the screen's height; the picture keeps the middle between them. Held
+    # sideways (800 units high), the picture stands at its full height on the left, the question
+    # band (or the tip in its place) beside it, and the toolbar in a column at the right edge.
+    landscape(window, (600, 800), (24, 0), (0, 0.5))
+    icons = [("BackBtn", -256, "Texture/ui/icon_back", "game_back", ()),  # the five as far apart as the screen allows
+             # No operation of the game opens the log: this control of the scene does.
+             ("LogBtn", -128, "Texture/ui/icon_list", "game_log", [("/Canvas/LogPanel", "Show")]),
+             ("HintBtn", 0, "Texture/ui/icon_hint", "game_hint", ()),
+             ("QuestionBtn", 128, "Texture/ui/icon_question", "game_question", ()),
+             ("ConfigBtn", 256, "Texture/ui/icon_settings", "game_settings", ())]
+    toolbar = [landscape(top_icon(name, x, sprite, key, calls), (112, 100), (-76, 240 - 120 * k), (1, 0.5), (0.5, 0.5))
+               for k, (name, x, sprite, key, calls) in enumerate(icons)]
+    band = landscape(question_band(), (360, 520), (640, -140), (0, 1), (0, 1))
+    # The tip takes the band's place when there is no question to show.
+    tip = landscape(paragraph("Tip", "game_tip", band_rect(584, -16), CREAM), (344, 504), (648, -148), (0, 1), (0, 1))
+    ui = node("UI", stretch(), [], [window] + toolbar + [band, tip])
     tutorial = node("Tutorial", stretch(), [image(color="#05070fd0"), {"type": "VaroTutorial"}], [
         card("Card", (580, 660), (0, 20), "Texture/ui/panel_small", [
             label("Title", "tutorial_title", rect((460, 44), (0, 276)), 32, ACCENT),
@@ -579,11 +591,13 @@ def start_screen():
              size=34),
         pill("OpenBtn", (0, -130), "start_unlock", "blue", 260),
         pill("ReviewBtn", (0, -220), "start_more", "green", 260),
-        button("MusicBtn", rect((80, 80), (244, -78), anchor=(0.5, 1)), "Texture/top/btn_music_on"),
-        button("AgreementBtn", rect((290, MIN_TAP), (-150, 140), anchor=(0.5, 0)), art_color=CLEAR, key="start_agreement", size=24,
-               calls=[("/Canvas/StartGamePanel", "OnUtextBtn")], color="#c9bda8"),
-        button("PrivacyBtn", rect((290, MIN_TAP), (150, 140), anchor=(0.5, 0)), art_color=CLEAR, key="start_privacy", size=24,
-               calls=[("/Canvas/StartGamePanel", "OnPtextBtn")], color="#c9bda8")])
+        # Held sideways, the sound switch goes to the corner and the links nearer the bottom edge,
+        # clear of the name and the buttons.
+        landscape(button("MusicBtn", rect((80, 80), (244, -78), anchor=(0.5, 1)), "Texture/top/btn_music_on"), (80, 80), (-78, -78), (1, 1), (0.5, 0.5)),
+        landscape(button("AgreementBtn", rect((290, MIN_TAP), (-150, 140), anchor=(0.5, 0)), art_color=CLEAR, key="start_agreement", size=24,
+                         calls=[("/Canvas/StartGamePanel", "OnUtextBtn")], color="#c9bda8"), (290, MIN_TAP), (-150, 40), (0.5, 0), (0.5, 0.5)),
+        landscape(button("PrivacyBtn", rect((290, MIN_TAP), (150, 140), anchor=(0.5, 0)), art_color=CLEAR, key="start_privacy", size=24,
+                         calls=[("/Canvas/StartGamePanel", "OnPtextBtn")], color="#c9bda8"), (290, MIN_TAP), (150, 40), (0.5, 0), (0.5, 0.5))])
     # Unlock-all asks first: it opens every chapter at once.
     prompt = node("UnlockPrompt", stretch(), [image(color=DIM), {"type": "AskFirst"}], [
         card("Card", (540, 400), (0, 20), "Texture/ui/panel_small", [

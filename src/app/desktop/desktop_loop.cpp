@@ -50,11 +50,13 @@ void DesktopLoop::OnWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_HIDDEN:
             hidden_ = true;
             break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Reshape(event.data1, event.data2);
+            [[fallthrough]];
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
             hidden_ = false;
             redraw_ = true;
             break;
@@ -64,6 +66,15 @@ void DesktopLoop::OnWindowEvent(const SDL_WindowEvent& event) {
         default:
             break;
     }
+}
+
+// The game's screen takes the window's new size: the game lays itself out for its shape
+// (landscape when wider than tall) and fills the window, with no bars.
+void DesktopLoop::Reshape(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (width == session_.options().width && height == session_.options().height) return;
+    session_.Resize(width, height);
+    input_.SetView({width, height, width, height});
 }
 
 double DesktopLoop::DueIn() {

@@ -42,6 +42,7 @@ public:
 private:
     void TakeEvents();
     void OnWindowEvent(const SDL_WindowEvent& event);
+    void Reshape(int width, int height);
     double DueIn();  // game seconds to the next deadline, negative for none
     bool Idle(double now);
     void WaitIdle(double now);

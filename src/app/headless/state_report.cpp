@@ -75,7 +75,7 @@ ordered_json StateReport(Session& s) {
     return state;
 }
 
-static float EffectiveAlpha(engine::GameObject& o) {
+float EffectiveAlpha(engine::GameObject& o) {
     float a = 1;
     for (engine::GameObject* p = &o; p; p = p->parent())
         if (auto* g = p->GetComponent<engine::CanvasGroup>(); g && g->enabled()) a *= g->alpha;

@@ -21,6 +21,8 @@ engine::GameObject* ResolveTarget(Session& session, const std::string& target);
 nlohmann::ordered_json StateReport(Session& session);
 nlohmann::ordered_json DumpObject(Session& session, engine::GameObject& object);
 nlohmann::ordered_json DumpScene(Session& session);
+// The object's alpha as drawn: its canvas groups' alphas multiplied down to it.
+float EffectiveAlpha(engine::GameObject& object);
 
 // Screenshot coordinates of a point of the clue picture; throws ScriptError without one.
 engine::Vec2 PictureToScreen(Session& session, float x, float y);

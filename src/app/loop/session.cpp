@@ -53,6 +53,12 @@ bool Session::quit() const { return host_->quitRequested(); }
 
 bool Session::JavaMessagesWaiting() { return lookahead_ && lookahead_->HasMessages(); }
 
+void Session::Resize(int width, int height) {
+    options_.width = width;
+    options_.height = height;
+    engine_->SetScreenSize({float(width), float(height)});
+}
+
 void Session::Frames(int n) {
     for (int i = 0; i < n && !quit(); ++i) {
         if (beforeFrame_) beforeFrame_();

@@ -78,6 +78,8 @@ public:
     platform::JavaBridge* activity() { return activity_.get(); }
     platform::SettingsStore& store();
 
+    // The screen's new size in pixels: the game lays itself out for it from the next frame on.
+    void Resize(int width, int height);
     void Frames(int n);
     void Wait(double seconds);
     void Tap(float x, float y);

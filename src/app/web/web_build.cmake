@@ -49,7 +49,7 @@ target_link_libraries(pinpoint_web PRIVATE pp_all)
 target_link_options(pinpoint_web PRIVATE
   "--embed-file=${web_fs}/data@/data"
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=Pinpoint
-  -sEXPORTED_FUNCTIONS=_malloc,_free,_pp_web_start,_pp_web_touch,_pp_web_key,_pp_web_mouse_pinch,_pp_web_redraw,_pp_web_step,_pp_web_state,_pp_web_dump,_pp_web_picture_point,_pp_web_storage_changed
+  -sEXPORTED_FUNCTIONS=_malloc,_free,_pp_web_start,_pp_web_touch,_pp_web_key,_pp_web_mouse_pinch,_pp_web_redraw,_pp_web_resize,_pp_web_screen_text,_pp_web_reaches,_pp_web_splash_shown,_pp_web_step,_pp_web_state,_pp_web_dump,_pp_web_picture_point,_pp_web_storage_changed
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
   -sINVOKE_RUN=0 -sFILESYSTEM=1 -sWASMFS=1)
 
@@ -61,11 +61,11 @@ if(PINPOINT_TESTS)
 endif()
 
 # The site: the page, the game, the pictures and sounds it fetches, the offline worker.
-file(GLOB site_files CONFIGURE_DEPENDS "${src}/app/web/site/*")
+file(GLOB_RECURSE site_files CONFIGURE_DEPENDS "${src}/app/web/site/*")
 file(GLOB_RECURSE app_icons CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/packaging/icons/*")  # the site copies the game's icon
 add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/site/sw.js"
   COMMAND python3 "${src}/app/web/make_site.py" "${CMAKE_BINARY_DIR}" "${PINPOINT_DATA_DIR}" "${CMAKE_BINARY_DIR}/site"
-  DEPENDS pinpoint_web ${site_files} ${app_icons} "${src}/app/web/make_site.py"
+  DEPENDS pinpoint_web ${site_files} ${app_icons} "${src}/app/web/make_site.py" "${src}/platform/web/canvas_slots.h"
   COMMENT "The web site in ${CMAKE_BINARY_DIR}/site")
 add_custom_target(pinpoint_site ALL DEPENDS "${CMAKE_BINARY_DIR}/site/sw.js")
 

@@ -4,12 +4,16 @@
 #include <string>
 
 #include "app/headless/script_driver.h"
-#include "app/loop/session.h"
+#include "app/headless/screen_text.h"
 #include "app/headless/state_report.h"
+#include "app/headless/tap_reach.h"
+#include "app/loop/session.h"
 #include "app/web/web_loop.h"
-#include "engine/load_context.h"
 #include "base/log.h"
+#include "engine/load_context.h"
 #include "platform/common/desktop_host.h"
+#include "platform/locale_language.h"
+#include "screens/start/varo_kai_shi_image.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage_place.h"
 #include "platform/web/web_audio_device.h"
@@ -41,15 +45,16 @@ constexpr const char* kStorageKey = "pinpoint.settings";
 
 extern "C" {
 
-// 0 when the game started; 1 when its scene is missing or broken (said on the page).
-EMSCRIPTEN_KEEPALIVE int pp_web_start(int width, int height, const char* language, unsigned seed, int forceRedraw, double now) {
+// 0 when the game started; 1 when its scene is missing or broken (said on the page). `locale`:
+// the browser's first language ("zh-TW", "ru-RU").
+EMSCRIPTEN_KEEPALIVE int pp_web_start(int width, int height, const char* locale, unsigned seed, int forceRedraw, double now) {
     game = new WebGame;
     app::SessionOptions o;
     o.contentRoots.push_back("/data");
     o.width = width;
     o.height = height;
     o.seed = seed;
-    o.systemLanguage = language;
+    o.systemLanguage = platform::LanguageFromLocale(locale);
     o.openAddresses = true;
     o.adNetwork = pp_page_wants_standin() != 0;
     o.audio = &game->audio;
@@ -97,6 +102,40 @@ EMSCRIPTEN_KEEPALIVE void pp_web_mouse_pinch(int kind, float x, float y, float v
 
 EMSCRIPTEN_KEEPALIVE void pp_web_key(const char* name) {
     if (game && game->loop) game->loop->Key(name);
+}
+
+// The page's own splash was on screen for `seconds` before the game's first frame: it counts
+// toward the game's splash second.
+EMSCRIPTEN_KEEPALIVE void pp_web_splash_shown(double seconds) {
+    if (!game || !game->loop) return;
+    if (engine::GameObject* splash = game->session->engine().scene().FindByPath("/Canvas/StartImage"))
+        if (auto* s = splash->GetComponent<Varo::VaroKaiShiImage>()) s->ShownFor(seconds);
+}
+
+// The canvas took a new size in pixels (a resize, a turn): the game lays itself out for it.
+EMSCRIPTEN_KEEPALIVE void pp_web_resize(int width, int height) {
+    if (!game || !game->loop || width <= 0 || height <= 0) return;
+    game->session->Resize(width, height);
+    game->loop->Redraw();
+}
+
+// What a screen reader says of the screen the player is on: {"panel": its name, "text": its texts}.
+EMSCRIPTEN_KEEPALIVE const char* pp_web_screen_text() {
+    static std::string text;
+    if (!game || !game->loop) return "null";
+    text = nlohmann::json{{"panel", app::TopPanelName(*game->session)}, {"text", app::ScreenText(*game->session)}}.dump();
+    return text.c_str();
+}
+
+// 1 when a tap at the centre of TARGET (as the driver names it) would reach it now.
+EMSCRIPTEN_KEEPALIVE int pp_web_reaches(const char* target) {
+    if (!game || !game->loop) return 0;
+    try {
+        engine::GameObject* object = app::ResolveTarget(*game->session, target);
+        return object && app::TapReaches(*game->session, *object) ? 1 : 0;
+    } catch (const app::ScriptError&) {
+        return 0;
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void pp_web_redraw() {

@@ -12,6 +12,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/landscape_rect.h"
 #include "engine/widgets/mask.h"
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
@@ -100,6 +101,13 @@ static const bool registered = [] {
         .Field("vertical", &ScrollRect::vertical);
     Register<Canvas>("Canvas").Order(order::Canvas);
     Register<CanvasScaler>("CanvasScaler").Order(order::Canvas).Field("scaleFactor", &CanvasScaler::scaleFactor);
+    Register<LandscapeRect>("LandscapeRect")
+        .Order(order::Layout)
+        .Field("anchorMin", &LandscapeRect::anchorMin)
+        .Field("anchorMax", &LandscapeRect::anchorMax)
+        .Field("pivot", &LandscapeRect::pivot)
+        .Field("anchoredPosition", &LandscapeRect::anchoredPosition)
+        .Field("sizeDelta", &LandscapeRect::sizeDelta);
     Register<AspectRatioFitter>("AspectRatioFitter")
         .Order(order::Layout)
         .Property("aspectMode",

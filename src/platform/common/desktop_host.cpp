@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/address_opener.h"
+#include "platform/locale_language.h"
 
 namespace platform {
 
@@ -31,12 +32,7 @@ std::string DesktopHost::LanguageFromEnvironment() {
             value = s;
             break;
         }
-    auto starts = [&](const char* p) { return value.rfind(p, 0) == 0; };
-    if (starts("zh_TW") || starts("zh_HK") || starts("zh_MO") || starts("zh-Hant")) return "ChineseTraditional";
-    if (starts("zh")) return "ChineseSimplified";
-    if (starts("ja")) return "Japanese";
-    if (starts("ru")) return "Russian";
-    return "English";
+    return LanguageFromLocale(value);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/text_fit.h"
+#include "platform/web/canvas_slots.h"
 #include "platform/web/web_includes.h"
 
 EM_JS(void, pp_canvas_picture, (int id, const char* file), { Module.canvas2d.picture(id, UTF8ToString(file)); });
@@ -57,27 +58,31 @@ int CanvasRenderer::FittedSize(const DrawItem& item, int textId, int pixelSize, 
 }
 
 void CanvasRenderer::Render(const DrawList& list) {
-    numbers_.clear();
-    numbers_.reserve(list.items.size() * kNumbersPerItem);
+    using namespace canvas;
+    numbers_.resize(list.items.size() * kCount);
+    float* n = numbers_.data();
     for (const DrawItem& item : list.items) {
         const bool text = item.kind == DrawItem::Kind::Text;
-        numbers_.push_back(text ? 1.f : 0.f);
-        for (const Point& p : item.corners) {
-            numbers_.push_back(p.x);
-            numbers_.push_back(p.y);
+        n[kKind] = text ? 1.f : 0.f;
+        for (int k = 0; k < 4; ++k) {
+            n[kX0 + 2 * k] = item.corners[k].x;
+            n[kY0 + 2 * k] = item.corners[k].y;
         }
-        numbers_.insert(numbers_.end(), {item.color.r, item.color.g, item.color.b, item.color.a});
-        numbers_.insert(numbers_.end(), {item.clip.enabled ? 1.f : 0.f, item.clip.left, item.clip.bottom, item.clip.right, item.clip.top});
+        n[kRed] = item.color.r, n[kGreen] = item.color.g, n[kBlue] = item.color.b, n[kAlpha] = item.color.a;
+        n[kClipOn] = item.clip.enabled ? 1.f : 0.f;
+        n[kClipLeft] = item.clip.left, n[kClipBottom] = item.clip.bottom, n[kClipRight] = item.clip.right, n[kClipTop] = item.clip.top;
         // The canvas is as large as the game's screen: a quad's copy is chosen at one pixel a pixel.
-        numbers_.push_back(!text && !item.imageFile.empty() ? float(PictureId(PictureFileFor(item, 1.f))) : -1.f);
+        n[kPicture] = !text && !item.imageFile.empty() ? float(PictureId(PictureFileFor(item, 1.f))) : -1.f;
         const int textId = text ? TextId(item.text) : -1;
-        numbers_.push_back(float(textId));
+        n[kText] = float(textId);
         // A text's rectangle and font in screen pixels along its own width, the font at a whole size.
         const float scale = text && item.width > 0 ? std::hypot(item.corners[1].x - item.corners[0].x, item.corners[1].y - item.corners[0].y) / item.width : 1.f;
         const float width = item.width * scale, height = item.height * scale;
         int size = text ? std::max(1, PixelSize(item.fontSize, scale)) : 0;
         if (text && width > 0 && height > 0) size = FittedSize(item, textId, size, width, height, scale);
-        numbers_.insert(numbers_.end(), {width, height, float(size), float(int(item.align) * 2 + (item.wrap ? 1 : 0))});
+        n[kTextWidth] = width, n[kTextHeight] = height, n[kTextSize] = float(size);
+        n[kTextLayout] = float(int(item.align) * 2 + (item.wrap ? 1 : 0));
+        n += kCount;
     }
     const Rgba& c = list.clearColor;
     pp_canvas_draw(list.screenWidth, list.screenHeight, c.r, c.g, c.b, c.a, numbers_.data(), int(numbers_.size()));

@@ -1,10 +1,11 @@
 #pragma once
-// Draws the engine's draw list on the page's canvas with Canvas 2D (the page's canvas2d, src/app/web/site/pinpoint.js).
-// Each frame goes to the page as one array of numbers, 24 an item; pictures and texts go by
-// number, each told to the page once: a picture as its address on the site, which the browser
-// fetches and decodes when a screen first draws it. Texts are laid out in screen pixels at a
-// whole pixel size, as the window lays them out, and one marked to shrink to its rectangle is
-// measured with the canvas's own text metrics through the shared rule (text_fit.h).
+// Draws the engine's draw list on the page's canvas with Canvas 2D (site/drawing.js). Each
+// frame goes to the page as one array of numbers, the named slots of canvas_slots.h an item;
+// pictures and texts go by number, each told to the page once: a picture as its address on the
+// site, which the browser fetches and decodes when a screen first draws it. Texts are laid out
+// in screen pixels at a whole pixel size, as the window lays them out, and one marked to shrink
+// to its rectangle is measured with the canvas's own text metrics through the shared rule
+// (text_fit.h).
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +16,6 @@ namespace platform {
 
 class CanvasRenderer : public Renderer {
 public:
-    static constexpr int kNumbersPerItem = 24;
     void Render(const DrawList& list) override;
 
 private:

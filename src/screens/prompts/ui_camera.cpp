@@ -7,21 +7,33 @@
 #include "content/execution_order.h"
 #include "engine/widgets/audio_source.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/landscape_rect.h"
 #include "screens/common/screen_lookup.h"
 
 void UICamera::Start() {
     canvas = engine().scene().FindByName("Canvas");
-    screenHeight = engine().screenSize().y;
-    screenWidht = engine().screenSize().x;
-    if (screenWidht <= screenHeight) {  // portrait, or square
-        ChangeScaleFactor(640, 1136);
-    } else {
-        ChangeDirection();
-        ChangeScaleFactor(1136, 640);
-    }
+    Fit();
     UIGameManager& m = UIGameManager::Instance();
     m.audioSource = gameObject().GetComponent<engine::AudioSource>();  // the music the sound switches turn
     m.OpenPanel(PanelName::StartImage);
+}
+
+void UICamera::Update() {
+    const engine::Vec2 screen = engine().screenSize();
+    if (screen.x != screenWidht || screen.y != screenHeight) Fit();
+}
+
+void UICamera::Fit() {
+    screenHeight = engine().screenSize().y;
+    screenWidht = engine().screenSize().x;
+    // Wider than tall: the landscape layout (the game screen's picture at full height beside
+    // its toolbar and tip), 800 units high so that every portrait card still fits upright.
+    const bool landscape = screenWidht > screenHeight;
+    if (landscape) ChangeScaleFactor(1136, 800);
+    else ChangeScaleFactor(640, 1136);
+    for (auto& root : engine().scene().roots()) engine::ApplyLandscapeRects(*root, landscape);
+    // The canvas takes the new scale in this frame, before anything is drawn with the old one.
+    if (auto* c = canvas->GetComponent<engine::Canvas>()) c->Layout();
 }
 
 void UICamera::ChangeScaleFactor(float width, float height) {

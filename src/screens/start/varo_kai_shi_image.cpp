@@ -1,5 +1,7 @@
 #include "screens/start/varo_kai_shi_image.h"
 
+#include <algorithm>
+
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets/animation.h"
@@ -33,6 +35,10 @@ void VaroKaiShiImage::Update() {
 }
 
 void VaroKaiShiImage::PlayAni() { SwitchFades(gameObject(), true); }
+
+void VaroKaiShiImage::ShownFor(double seconds) {
+    if (seconds > 0) timer = std::max(timer, std::min(seconds, 1.0));
+}
 
 static const bool registered = engine::Register<VaroKaiShiImage, BasePanel>("VaroKaiShiImage")
                                    .Method("PlayAni", &VaroKaiShiImage::PlayAni)

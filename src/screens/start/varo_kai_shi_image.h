@@ -17,6 +17,10 @@ public:
     void Update() override;
     bool WantsFrames() const override { return true; }  // counts its second, then watches the fade
     void PlayAni();
+    // The same splash was already on screen for `seconds` before the game's first frame (the web
+    // page paints it from its first bytes, while the game's code loads): that time counts toward
+    // the splash's second, so a slow load is not followed by a further second of splash.
+    void ShownFor(double seconds);
 };
 
 }  // namespace Varo

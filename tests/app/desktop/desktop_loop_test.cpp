@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/desktop/loop_clock.h"
+#include "app/headless/state_report.h"
 #include "app/desktop/redraw_request.h"
 #include "engine/game_object.h"
 #include "engine/probe_components.h"
@@ -304,6 +305,29 @@ TEST_F(Loop, AnExposedOrResizedWindowIsDrawnAgainThoughNothingChanged) {
         EXPECT_EQ(loop->stats().renders, renders + 1);
         EXPECT_EQ(StepsUntilIdle(), 1);
     }
+}
+
+// The window made wider than tall: the game's screen takes its size and shape, the canvas
+// covers it, and a click lands on the button where it is drawn now.
+TEST_F(Loop, AResizedWindowIsTheGamesNewScreenAndItsClicksLandThere) {
+    Open();
+    EXPECT_EQ(StepsUntilIdle(), 2);
+    SDL_Event wide = Window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    wide.window.data1 = 600;
+    wide.window.data2 = 300;
+    Push(wide);
+    Steps(1);
+    EXPECT_EQ(engine().screenSize(), (engine::Vec2{600, 300}));
+    EXPECT_EQ(session->options().width, 600);
+    const auto canvas = app::DumpObject(*session, *engine().scene().FindByPath("/Canvas"))["rect"];
+    EXPECT_EQ(canvas, nlohmann::ordered_json::parse("[0, 0, 600, 300]"));
+    Journal().clear();
+    const engine::Vec2 centre = session->ScreenCentre(*engine().scene().FindByPath("/Canvas/Btn"));
+    EXPECT_EQ(centre, (engine::Vec2{300, 150}));
+    Push(Button(true, centre.x, centre.y));
+    Push(Button(false, centre.x, centre.y));
+    Steps(3);
+    EXPECT_EQ(Journal().size(), 1u) << "the click reached the button";
 }
 
 TEST_F(Loop, ALostDeviceHasItsPicturesMadeAgainAndTheFrameDrawn) {
