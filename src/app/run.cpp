@@ -37,7 +37,7 @@ int Run(int argc, char** argv) {
             case CommandLine::Mode::Help: std::printf("%s", Usage()); return 0;
             case CommandLine::Mode::Headless: return RunHeadless(c);
             case CommandLine::Mode::Validate: return check::RunValidate(c);
-            case CommandLine::Mode::Window: return RunWindow(c, {}, WindowProbesFor(c));
+            case CommandLine::Mode::Window: return RunWindow(c, {.started = WindowProbesFor(c)});
             case CommandLine::Mode::Author: return RunAuthor(c, TheChecker, WindowProbesFor(c));
         }
     } catch (const ShippedDataMissing& e) {

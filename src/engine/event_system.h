@@ -3,6 +3,7 @@
 // topmost raycast target under the finger; a click is a press and release over the same
 // handler with the finger moved less than the drag threshold, so panning a picture or
 // scrolling a list is never a tap. A drag beyond the threshold scrolls the nearest scroll view.
+// Defined in engine/widgets/event_system.cpp, beside the widgets it hits.
 #include <map>
 
 #include "engine/math.h"

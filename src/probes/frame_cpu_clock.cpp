@@ -11,7 +11,7 @@ static double Seconds(clockid_t clock) {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-FrameCpuClock::FrameCpuClock(LoopClock& inner, std::string file) : inner_(inner), file_(std::move(file)) { StepStarts(); }
+FrameCpuClock::FrameCpuClock(std::string file) : file_(std::move(file)) { StepStarts(); }
 
 void FrameCpuClock::StepStarts() {
     stepWall_ = Seconds(CLOCK_MONOTONIC);
@@ -19,17 +19,7 @@ void FrameCpuClock::StepStarts() {
 }
 
 // The loop sleeps after every frame it runs, and waits when it runs none.
-void FrameCpuClock::Sleep(double seconds) {
-    frames_.emplace_back(stepWall_, Seconds(CLOCK_THREAD_CPUTIME_ID) - stepCpu_);
-    inner_.Sleep(seconds);
-    StepStarts();
-}
-
-bool FrameCpuClock::WaitForEvent(double seconds) {
-    const bool event = inner_.WaitForEvent(seconds);
-    StepStarts();
-    return event;
-}
+void FrameCpuClock::FrameEnds() { frames_.emplace_back(stepWall_, Seconds(CLOCK_THREAD_CPUTIME_ID) - stepCpu_); }
 
 FrameCpuClock::~FrameCpuClock() {
     std::FILE* f = std::fopen(file_.c_str(), "w");

@@ -31,10 +31,10 @@ static long StatusKb(const std::string& key) {
 
 FrameProbe::FrameProbe(Session& session, std::string file)
     : session_(session), file_(std::move(file)), renderer_(std::make_unique<platform::OffscreenRenderer>()) {
-    session_.SetFrameHooks([this] { Before(); }, [this] { After(); });
+    session_.SetFrameHooks({.before = [this] { Before(); }, .after = [this] { After(); }});
 }
 
-FrameProbe::~FrameProbe() { session_.SetFrameHooks({}, {}); }
+FrameProbe::~FrameProbe() { session_.SetFrameHooks({}); }
 
 std::unique_ptr<FrameProbe> FrameProbe::FromEnvironment(Session& session) {
     const char* file = std::getenv("PINPOINT_FRAME_TIMES");

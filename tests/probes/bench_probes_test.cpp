@@ -2,15 +2,23 @@
 // session's frame hooks and the headless frame probe's report.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "app/desktop/desktop_loop.h"
+#include "app/desktop/loop_clock.h"
 #include "app/loop/command_line.h"
+#include "app/loop/session.h"
 #include "probes/frame_cpu_clock.h"
 #include "probes/frame_probe.h"
+#include "probes/window_probes.h"
 #include "engine/game_object.h"
+#include "platform/sdl/offscreen_renderer.h"
 #include "support/content_folder.h"
 
 namespace {
@@ -38,11 +46,11 @@ TEST(SessionFrameHooks, RunAroundEveryFrame) {
     auto s = folder.Open();
     s->Start();
     std::vector<std::string> calls;
-    s->SetFrameHooks([&] { calls.push_back("before " + std::to_string(s->engine().frameCount())); },
-                     [&] { calls.push_back("after " + std::to_string(s->engine().frameCount())); });
+    s->SetFrameHooks({.before = [&] { calls.push_back("before " + std::to_string(s->engine().frameCount())); },
+                      .after = [&] { calls.push_back("after " + std::to_string(s->engine().frameCount())); }});
     s->Tap(10, 10);  // three frames
     EXPECT_EQ(calls, (std::vector<std::string>{"before 0", "after 1", "before 1", "after 2", "before 2", "after 3"}));
-    s->SetFrameHooks({}, {});
+    s->SetFrameHooks({});
     s->Frames(2);
     EXPECT_EQ(calls.size(), 6u);
 }
@@ -86,29 +94,16 @@ TEST(FrameProbe, ReportsFramesDrawingsAndThePicturesOnScreen) {
     EXPECT_GT(report["peakRssKb"].get<long>(), 0);
 }
 
-// A clock whose time stands still and whose waits return at once.
-struct StillClock : app::LoopClock {
-    std::vector<std::string> calls;
-    double Now() override { return 5; }
-    void Sleep(double s) override { calls.push_back("sleep " + std::to_string(int(s * 1000))); }
-    bool WaitForEvent(double s) override {
-        calls.push_back("wait " + std::to_string(int(s * 1000)));
-        return true;
-    }
-};
-
-TEST(FrameCpuClock, NotesEveryFrameTheWindowRanAndPassesTheRestOn) {
+TEST(FrameCpuClock, NotesEveryFrameTheWindowRan) {
     testing_support::ContentFolder folder;
     const std::string file = (folder.root() / "window.json").string();
-    StillClock inner;
     {
-        app::FrameCpuClock clock(inner, file);
-        EXPECT_EQ(clock.Now(), 5);
-        clock.Sleep(0.010);         // after a frame
-        EXPECT_TRUE(clock.WaitForEvent(0.5));  // idle: no frame
-        clock.Sleep(0.016);
+        app::FrameCpuClock clock(file);
+        clock.FrameEnds();   // a frame, then its sleep
+        clock.StepStarts();
+        clock.StepStarts();  // idle: a wait and no frame
+        clock.FrameEnds();
     }
-    EXPECT_EQ(inner.calls, (std::vector<std::string>{"sleep 10", "wait 500", "sleep 16"}));
     nlohmann::json report = nlohmann::json::parse(std::ifstream(file));
     ASSERT_EQ(report["windowFrames"].size(), 2u);
     for (auto& f : report["windowFrames"]) {
@@ -116,6 +111,66 @@ TEST(FrameCpuClock, NotesEveryFrameTheWindowRanAndPassesTheRestOn) {
         EXPECT_GE(f[1].get<double>(), 0);
     }
     EXPECT_LE(report["windowFrames"][0][0].get<double>(), report["windowFrames"][1][0].get<double>());
+}
+
+// A clock whose sleeps and waits pass at once.
+struct QuickClock : app::LoopClock {
+    double now = 10;
+    double Now() override { return now; }
+    void Sleep(double s) override { now += std::max(0.0, s); }
+    bool WaitForEvent(double s) override {
+        if (s > 0) now += s;
+        return false;
+    }
+};
+
+// The window's probes as bench/run asks for them, attached to a started session and told by the
+// real window loop: one first-frame line, and a frame time for every frame the loop ran, written
+// when the session ends.
+TEST(WindowProbes, AttachThroughTheSessionsHooksAndReportWhatTheLoopRan) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    testing_support::ContentFolder folder;
+    folder.Write("Scenes/Main.json", kPictureScene);
+    folder.WritePicture("Resources/Texture/clue.png", 30, 20);
+    folder.WritePicture("Resources/Texture/other.png", 40, 40);
+    const std::string file = (folder.root() / "window.json").string();
+    setenv("PINPOINT_FRAME_TIMES", file.c_str(), 1);
+    app::WindowProbes probes = app::WindowProbesFor(app::ParseCommandLine({"--report-first-frame"}));
+    unsetenv("PINPOINT_FRAME_TIMES");
+    ASSERT_TRUE(probes);
+    long frames = 0;
+    testing::internal::CaptureStderr();
+    {
+        app::SessionOptions o;
+        o.width = 320;
+        o.height = 240;
+        auto s = folder.Open(o);
+        s->Start();
+        probes(*s);
+        platform::OffscreenRenderer drawer;
+        QuickClock clock;
+        app::DesktopLoop loop(*s, drawer, platform::WindowView{320, 240, 320, 240}, clock);
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(loop.Step());
+        s->engine().scene().FindByPath("/Canvas/Clue")->transform().SetSizeDelta({210, 100});
+        SDL_Event expose{};
+        expose.type = SDL_WINDOWEVENT;
+        expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&expose);
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(loop.Step());
+        frames = loop.stats().frames;
+        EXPECT_EQ(loop.stats().renders, 2);
+        EXPECT_FALSE(std::ifstream(file).good()) << "written when the game ends";
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    const std::size_t line = err.find("first-frame since-start=");
+    ASSERT_NE(line, std::string::npos) << err;
+    EXPECT_EQ(err.find("first-frame", line + 1), std::string::npos) << "the first frame only";
+    nlohmann::json report = nlohmann::json::parse(std::ifstream(file));
+    ASSERT_GE(frames, 2);
+    EXPECT_EQ(long(report["windowFrames"].size()), frames) << "one for each frame, none for the idle waits";
 }
 
 }  // namespace

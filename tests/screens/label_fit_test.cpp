@@ -176,9 +176,6 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
     // at least and a paragraph (a text of several lines, or running text) at 14.
     if (size.width == 360)
         for (const PlacedText& p : texts) {
-            // The question band under the picture shrinks a long question to fit its height, far
-            // below this (QuestionBandFit below); the question panel, a tap away, shows it whole.
-            if (p.path == "/Canvas/GamePanel/UI/QuestionBand/Text") continue;
             const bool paragraph = p.running || p.lines > 1;
             EXPECT_GE(p.pixelSize, paragraph ? 14 : 12) << (paragraph ? "a paragraph" : "a label") << " too small to read: " << Describe(p);
         }
@@ -218,26 +215,47 @@ TEST_P(LabelFit, EveryTextFitsItsRectangleAndKeepsOffItsNeighbours) {
 // Portrait phones and a tablet, and held sideways: a phone, a tablet, a desktop window.
 const ScreenSize kSizes[] = {{360, 640}, {480, 800}, {640, 1136}, {768, 1024}, {1080, 2340}, {2532, 1170}, {1024, 768}, {1920, 1080}};
 
-// The band under the picture shows the current question, whichever it is, fitted to the band.
-class QuestionBandFit : public ::testing::TestWithParam<std::tuple<const char*, ScreenSize>> {};
+// A tap at the centre of a target, as a player's finger, and the half second after it.
+void TapOn(app::Session& s, const std::string& target) {
+    const engine::Vec2 at = s.ScreenCentre(*app::ResolveTarget(s, target));
+    s.Tap(at.x, at.y);
+    s.Wait(0.5);
+}
 
-TEST_P(QuestionBandFit, EveryQuestionOfTheDemoFitsTheBand) {
+// Onto the game screen as a player comes: the first stage, its question read, the tutorial away.
+void ComeToTheGameScreen(app::Session& s) {
+    TapOn(s, "StartGamePanel:bg/StartBtn");
+    TapOn(s, "StageStrart");
+    TapOn(s, "QuestionPanel:bg/ShowTextBG/CloseBtn");
+    TapOn(s, "GamePanel:Tutorial");
+}
+
+// The band under the picture shows the current question, whichever it is, at a size a phone can
+// read: whole where it fits, else as much of it as fits and an ellipsis; a tap on the band opens
+// the question panel, which shows it whole. Without an ad network the band reaches the bottom
+// margin; with one it keeps clear of the banner.
+class QuestionBandFit : public ::testing::TestWithParam<std::tuple<const char*, ScreenSize, bool>> {};
+
+TEST_P(QuestionBandFit, EveryQuestionOfTheDemoShowsReadablyInTheBand) {
     ASSERT_TRUE(Fonts().HasFonts()) << "the game's fonts (fonts-wqy-microhei, fonts-dejavu-core) are not installed";
-    const auto [language, size] = GetParam();
+    const auto [language, size, adNetwork] = GetParam();
     app::SessionOptions options;
     options.contentRoots = {app::ShippedData()};
     options.width = size.width;
     options.height = size.height;
     options.systemLanguage = language;
+    options.adNetwork = adNetwork;
     app::Session s(options);
     s.Start();
     s.Wait(2);
+    ComeToTheGameScreen(s);
     UIGameManager& manager = UIGameManager::Instance();
-    manager.OpenPanel(PanelName::GamePanel);
+    ASSERT_TRUE(manager.GetPanel<BasePanel>(PanelName::GamePanel).IsShow());
     engine::GameObject* band = s.engine().scene().FindByPath("/Canvas/GamePanel/UI/QuestionBand/Text");
     engine::GameObject* picture = s.engine().scene().FindByPath("/Canvas/GamePanel/UI/GameImageMask");
     ASSERT_TRUE(band && picture);
-    int shown = 0;
+    const std::string ellipsis = "\xE2\x80\xA6";
+    int shown = 0, cut = 0;
     const std::size_t cases = std::min(manager.jsonDataList.size(), std::size_t(manager.stageconfig->stageNum));
     for (std::size_t c = 0; c < cases; ++c)
         for (auto& stage : manager.jsonDataList[c]->stage)
@@ -249,12 +267,30 @@ TEST_P(QuestionBandFit, EveryQuestionOfTheDemoFitsTheBand) {
                 s.Frames(1);
                 const auto* text = band->GetComponent<engine::Text>();
                 ASSERT_TRUE(band->activeInHierarchy());
-                EXPECT_EQ(text->text(), section->question);
+                const std::string& question = section->question;
                 const PlacedText p = Place(*band, *text);
+                // The question, or a start of it cut between characters and the ellipsis.
+                if (p.text != question) {
+                    ASSERT_GT(p.text.size(), ellipsis.size()) << Describe(p);
+                    ASSERT_EQ(p.text.substr(p.text.size() - ellipsis.size()), ellipsis) << Describe(p);
+                    const std::string start = p.text.substr(0, p.text.size() - ellipsis.size());
+                    EXPECT_EQ(question.compare(0, start.size(), start), 0) << Describe(p);
+                    EXPECT_EQ(utf8::Decode(start).find(U'\uFFFD'), std::u32string::npos) << "cut inside a character: " << Describe(p);
+                    // It fills the band's lines, not a word or two of them.
+                    const float lineHeight = p.extent.height / float(std::max(p.lines, 1));
+                    EXPECT_EQ(p.lines, int((p.top - p.bottom + 0.5f) / lineHeight)) << "lines left empty: " << Describe(p);
+                    ++cut;
+                }
                 EXPECT_LE(p.extent.width, p.right - p.left + 0.5f) << Describe(p);
                 EXPECT_LE(p.extent.height, p.top - p.bottom + 0.5f) << Describe(p);
-                // Between the picture and the bottom of the screen, on the screen; held
-                // sideways, beside the picture.
+                // Running text, never below 14 px at 360 x 640 (its size in units everywhere).
+                const float scale = (p.right - p.left) / band->transform().rectSize().x;
+                EXPECT_GE(p.pixelSize, platform::PixelSize(25, scale)) << "too small to read: " << Describe(p);
+                if (size.width == 360) {
+                    EXPECT_GE(p.pixelSize, 14) << "too small to read: " << Describe(p);
+                }
+                // Between the picture and the bottom of the screen (clear of the banner where one
+                // shows), on the screen; held sideways, beside the picture.
                 const engine::Transform& w = picture->transform();
                 const engine::Vec3 pictureCorner = w.TransformPoint({w.rectMin().x + w.rectSize().x, w.rectMin().y, 0});
                 if (size.width > size.height) {
@@ -265,10 +301,23 @@ TEST_P(QuestionBandFit, EveryQuestionOfTheDemoFitsTheBand) {
                     EXPECT_LE(p.top, pictureCorner.y + 0.5f) << Describe(p);
                 }
                 EXPECT_GE(p.bottom, 0) << Describe(p);
-                EXPECT_GE(p.pixelSize, 9) << "still readable: " << Describe(p);
+                EXPECT_LE(p.right, float(size.width) + 0.5f) << Describe(p);
+                EXPECT_GE(p.left, -0.5f) << Describe(p);
+                if (adNetwork) {
+                    // The stand-in activity's banner, shown on the game screen.
+                    engine::GameObject* banner = s.engine().scene().FindByPath("/StandinActivity/Banner/Label");
+                    ASSERT_TRUE(banner && banner->activeInHierarchy());
+                    EXPECT_GE(p.bottom, Place(*banner, *banner->GetComponent<engine::Text>()).top - 0.5f) << Describe(p);
+                }
                 ++shown;
             }
     EXPECT_EQ(shown, 32);
+    // Where the band was full, its tap opens the question panel on the whole question.
+    if (cut > 0) {
+        ASSERT_FALSE(manager.GetPanel<BasePanel>(PanelName::QuestionPanel).IsShow());
+        TapOn(s, "GamePanel:UI/QuestionBand");
+        EXPECT_TRUE(manager.GetPanel<BasePanel>(PanelName::QuestionPanel).IsShow());
+    }
 }
 
 TEST(QuestionBand, ATapOnItOpensTheQuestionPanel) {
@@ -278,21 +327,41 @@ TEST(QuestionBand, ATapOnItOpensTheQuestionPanel) {
     app::Session s(options);
     s.Start();
     s.Wait(2);
-    auto tap = [&](const std::string& target) {
-        const engine::Vec2 at = s.ScreenCentre(*app::ResolveTarget(s, target));
-        s.Tap(at.x, at.y);
-        s.Wait(0.5);
-    };
-    tap("StartGamePanel:bg/StartBtn");
-    tap("StageStrart");
-    tap("QuestionPanel:bg/ShowTextBG/CloseBtn");
-    tap("GamePanel:Tutorial");
+    ComeToTheGameScreen(s);
     UIGameManager& manager = UIGameManager::Instance();
     ASSERT_FALSE(manager.GetPanel<BasePanel>(PanelName::QuestionPanel).IsShow());
-    tap("GamePanel:UI/QuestionBand");
+    TapOn(s, "GamePanel:UI/QuestionBand");
     EXPECT_TRUE(manager.GetPanel<BasePanel>(PanelName::QuestionPanel).IsShow());
     // The tip yields while a question shows.
     EXPECT_FALSE(s.engine().scene().FindByPath("/Canvas/GamePanel/UI/Tip")->activeSelf());
+}
+
+// Turned either way, with the stand-in's banner showing, the band keeps clear of the banner and
+// its text readable, also where the game started sideways and the band was first laid out there.
+TEST(QuestionBand, KeepsClearOfTheBannerAsTheScreenTurns) {
+    for (const bool startSideways : {false, true}) {
+        SCOPED_TRACE(startSideways ? "started sideways" : "started upright");
+        app::SessionOptions options;
+        options.contentRoots = {app::ShippedData()};
+        options.systemLanguage = "Russian";
+        options.width = startSideways ? 1136 : 360;
+        options.height = 640;
+        app::Session s(options);
+        s.Start();
+        s.Wait(2);
+        ComeToTheGameScreen(s);
+        for (const ScreenSize size : {ScreenSize{360, 640}, ScreenSize{1136, 640}, ScreenSize{360, 640}}) {
+            s.Resize(size.width, size.height);
+            s.Frames(2);
+            engine::GameObject* band = s.engine().scene().FindByPath("/Canvas/GamePanel/UI/QuestionBand/Text");
+            engine::GameObject* banner = s.engine().scene().FindByPath("/StandinActivity/Banner/Label");
+            ASSERT_TRUE(band && banner && banner->activeInHierarchy());
+            const PlacedText p = Place(*band, *band->GetComponent<engine::Text>());
+            EXPECT_GE(p.bottom, Place(*banner, *banner->GetComponent<engine::Text>()).top - 0.5f) << Describe(p);
+            EXPECT_LE(p.extent.height, p.top - p.bottom + 0.5f) << Describe(p);
+            EXPECT_GE(p.pixelSize, 14) << Describe(p);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, LabelFit,
@@ -304,11 +373,12 @@ INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, LabelFit,
                          });
 
 INSTANTIATE_TEST_SUITE_P(FourLanguagesFourScreens, QuestionBandFit,
-                         ::testing::Combine(::testing::Values("Chinese", "English", "Japanese", "Russian"), ::testing::ValuesIn(kSizes)),
+                         ::testing::Combine(::testing::Values("Chinese", "English", "Japanese", "Russian"), ::testing::ValuesIn(kSizes),
+                                            ::testing::Bool()),
                          [](const auto& info) {
                              const ScreenSize size = std::get<1>(info.param);
                              return std::string(std::get<0>(info.param)) + "_" + std::to_string(size.width) + "x" +
-                                    std::to_string(size.height);
+                                    std::to_string(size.height) + (std::get<2>(info.param) ? "_Banner" : "_NoAds");
                          });
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """tools/check-layers on small source trees laid out as docs/ARCHITECTURE.md's layers: an include
 down the table passes; one up it, one beside it and one that climbs out by "../" fail, each named
-with its file and line."""
+with its file and line; folders that include each other in a cycle fail, each step named."""
 import os
 import re
 import subprocess
@@ -23,6 +23,7 @@ def run(files):
         for layer in layers():
             os.makedirs(os.path.join(src, layer), exist_ok=True)
         for path, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(src, path)), exist_ok=True)
             with open(os.path.join(src, path), "w", encoding="utf-8") as f:
                 f.write(text)
         done = subprocess.run([sys.executable, CHECK, src], capture_output=True, text=True)
@@ -53,4 +54,20 @@ expect(code == 1 and "play may not include app/loop" in out, f"an include climbi
 code, out = run({**base, "play/panel.cpp": '#include "nowhere/missing.h"\n'})
 expect(code == 1 and "which is not in src/" in out, f"an include of nothing in src/ fails ({out})")
 
-print("check-layers: 5 trees checked")
+# Folders that include each other fail, within one layer too, each step of the cycle named.
+code, out = run({**base, "engine/widgets/button.h": '#include "engine/engine.h"\n',
+                 "engine/engine.cpp": '#include "engine/widgets/button.h"\n'})
+expect(code == 1 and "folders engine -> engine/widgets -> engine include each other in a cycle" in out
+       and "src/engine/engine.cpp:1 includes engine/widgets/button.h" in out
+       and "src/engine/widgets/button.h:1 includes engine/engine.h" in out, f"a cycle of two folders fails ({out})")
+
+code, out = run({**base, "screens/x/a.cpp": '#include "screens/y/b.h"\n', "screens/y/b.h": '#include "screens/z/c.h"\n',
+                 "screens/z/c.h": '#include "screens/x/a.h"\n', "screens/x/a.h": ""})
+expect(code == 1 and "folders screens/x -> screens/y -> screens/z -> screens/x include each other in a cycle" in out,
+       f"a cycle of three folders fails ({out})")
+
+code, out = run({**base, "screens/x/a.cpp": '#include "screens/y/b.h"\n#include "screens/common/c.h"\n',
+                 "screens/y/b.h": '#include "screens/common/c.h"\n', "screens/common/c.h": "", "screens/x/a.h": ""})
+expect(code == 0 and out == "", f"folders whose includes point one way pass ({out})")
+
+print("check-layers: 8 trees checked")

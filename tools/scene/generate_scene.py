@@ -316,25 +316,28 @@ def top_icon(name, x, sprite, key, calls=()):
 # The picture's window: 600 x 800 units, 30 above the middle of the screen.
 PICTURE_BOTTOM = 30 - 400  # from the middle
 BAND_FLOOR = 100           # the banner's strip lies below this, from the bottom edge
+BAND_MARGIN = 16           # and the screen's bottom margin, where no banner shows
 
 
-def band_rect(width, inset=0):
-    """From the banner's strip up to the picture's bottom edge, `inset` units less in height."""
-    height = PICTURE_BOTTOM - BAND_FLOOR + inset  # the band's height less half the screen's
-    return rect((width, height), (0, (BAND_FLOOR + PICTURE_BOTTOM) / 2), amin=(0.5, 0), amax=(0.5, 0.5))
+def band_rect(width, inset=0, floor=BAND_FLOOR):
+    """From `floor` units above the bottom edge up to the picture's bottom edge, `inset` units
+    less in height."""
+    height = PICTURE_BOTTOM - floor + inset  # the band's height less half the screen's
+    return rect((width, height), (0, (floor + PICTURE_BOTTOM) / 2), amin=(0.5, 0), amax=(0.5, 0.5))
 
 
 def question_band():
-    """The current question under the picture, in the band between it and the banner: it grows
-    with the screen's height and its text shrinks to fit. A tap opens the question panel, as the
+    """The current question under the picture, in the band between it and the bottom margin (it
+    rises clear of the banner's strip where an ad network serves the game): it grows with the
+    screen's height and its text shrinks to fit, no smaller than running text; the rest of a
+    question too long for it gives way to an ellipsis. A tap opens the question panel, as the
     toolbar's Question button does. While it shows a question the tip yields its place."""
-    r = band_rect(600)
-    words = text("", 22, CREAM)
-    words.update({"bestFit": True, "minFontSize": 11})
+    r = band_rect(600, floor=BAND_MARGIN)
+    words = fit(text("", 28, CREAM), 28, TEXT_MIN)
     return node("QuestionBand", r, [
         image(color="#0b0e1a99"),
         {"type": "Button", "onClick": [CLICK_SOUND, {"target": "/Canvas/GamePanel", "method": "OnQuestionBtn"}]},
-        {"type": "QuestionBand"}], [
+        {"type": "QuestionBand", "adFloor": BAND_FLOOR}], [
         node("Text", stretch(8), [words])])
 
 

@@ -21,7 +21,9 @@ int RunAuthor(const CommandLine& given, const ContentChecker& check, const Windo
     if (c.authorCheck) return WriteContactSheets(c, check);
     author::AuthorOverlay* overlay = nullptr;
     ShellHooks hooks = AuthorHooks(c.authorDir, &overlay, check);
-    return c.script.empty() ? RunWindow(c, hooks, probes) : RunHeadless(c, hooks);
+    if (!c.script.empty()) return RunHeadless(c, hooks);
+    hooks.started = ThenAttach(std::move(hooks.started), probes);
+    return RunWindow(c, hooks);
 }
 
 }  // namespace app

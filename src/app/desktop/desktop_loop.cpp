@@ -1,6 +1,7 @@
 #include "app/desktop/desktop_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/desktop/loop_clock.h"
 #include "app/desktop/redraw_request.h"
@@ -9,8 +10,15 @@
 
 namespace app {
 
-DesktopLoop::DesktopLoop(Session& session, platform::Renderer& renderer, platform::WindowView view, LoopClock& clock, LoopOptions options)
-    : session_(session), renderer_(renderer), clock_(clock), options_(options), input_(view), timing_(clock.Now()) {}
+DesktopLoop::DesktopLoop(Session& session, platform::Renderer& renderer, platform::WindowView view, LoopClock& clock, LoopOptions options,
+                         StartupSequence startup)
+    : session_(session),
+      renderer_(renderer),
+      clock_(clock),
+      options_(options),
+      startup_(std::move(startup)),
+      input_(view),
+      timing_(clock.Now()) {}
 
 void DesktopLoop::Run() {
     while (Step()) {
@@ -94,26 +102,35 @@ void DesktopLoop::WaitIdle(double now) {
     ++stats_.waits;
     stats_.lastWait = limit;
     clock_.WaitForEvent(limit);
+    FrameHooks::Call(session_.frameHooks().afterRest);
     timing_.Waited(now, clock_.Now());
 }
 
 void DesktopLoop::RunFrame(double now) {
     engine::Engine& e = session_.engine();
+    const FrameHooks& hooks = session_.frameHooks();
+    FrameHooks::Call(hooks.before);
     e.Frame(timing_.BeginFrame(now));
+    FrameHooks::Call(hooks.after);
     touches_.NextFrame();
     ++stats_.frames;
     bool presented = false;
     if (!hidden_) {
         platform::DrawList list = engine::BuildDrawList(e.scene(), session_.options().width, session_.options().height);
         if (options_.forceRedraw || redraw_ || list != shown_) {
+            startup_.BeforeDraw();
             renderer_.Render(list);
+            FrameHooks::Call(hooks.presented);
+            startup_.AfterDraw();
             shown_ = std::move(list);
             redraw_ = false;
             presented = true;
             ++stats_.renders;
         }
     }
+    FrameHooks::Call(hooks.beforeSleep);
     clock_.Sleep(timing_.PaceSleep(clock_.Now(), presented && options_.vsync));
+    FrameHooks::Call(hooks.afterRest);
 }
 
 }  // namespace app

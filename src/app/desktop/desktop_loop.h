@@ -4,6 +4,7 @@
 // nothing can change (no input, no component wanting frames, no call or routine due, no message
 // waiting) the loop waits for the next event or deadline instead of running frames, so an idle
 // game costs next to no CPU.
+#include "app/desktop/startup_sequence.h"
 #include "app/loop/frame_timing.h"
 #include "app/loop/touch_framer.h"
 #include "platform/renderer.h"
@@ -28,8 +29,11 @@ struct LoopStats {
 
 class DesktopLoop {
 public:
-    // `view`: the window's size now (later resizes come with their events) and the game's screen.
-    DesktopLoop(Session& session, platform::Renderer& renderer, platform::WindowView view, LoopClock& clock, LoopOptions options = {});
+    // `view`: the window's size now (later resizes come with their events) and the game's screen;
+    // `startup`: what follows the first frames. The session's frame hooks are called at their
+    // moments (frame_hooks.h).
+    DesktopLoop(Session& session, platform::Renderer& renderer, platform::WindowView view, LoopClock& clock, LoopOptions options = {},
+                StartupSequence startup = {});
 
     // Takes the queued events, then either runs one frame (drawing it when it changed, then
     // sleeping to hold 60 Hz) or waits idle. False once the game is over (the window closed or
@@ -52,6 +56,7 @@ private:
     platform::Renderer& renderer_;
     LoopClock& clock_;
     LoopOptions options_;
+    StartupSequence startup_;
     platform::SdlInputMapper input_;
     TouchFramer touches_;
     FrameTiming timing_;

@@ -1,18 +1,22 @@
 #pragma once
 // What the benchmark measures in the window, handed in by the caller (probes/window_probes.h
-// makes them): a renderer around the window's, told of every frame presented, and a clock around
-// the loop's. The window runs the same without them.
+// makes it): once the session has started, its probes are attached to the session's frame
+// hooks (frame_hooks.h), which the window's loop calls. The window runs the same without them.
 #include <functional>
-#include <memory>
-
-#include "app/desktop/loop_clock.h"
-#include "platform/renderer.h"
 
 namespace app {
 
-struct WindowProbes {
-    std::function<std::unique_ptr<platform::Renderer>(platform::Renderer& presented)> renderer;
-    std::function<std::unique_ptr<LoopClock>(LoopClock& wall)> clock;
-};
+class Session;
+
+using WindowProbes = std::function<void(Session&)>;
+
+// The shell's own start followed by the probes' attaching, as one `ShellHooks::started`.
+inline std::function<void(Session&)> ThenAttach(std::function<void(Session&)> started, WindowProbes probes) {
+    if (!probes) return started;
+    return [started = std::move(started), probes = std::move(probes)](Session& s) {
+        if (started) started(s);
+        probes(s);
+    };
+}
 
 }  // namespace app

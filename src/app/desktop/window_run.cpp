@@ -83,7 +83,7 @@ static Uint32 PushQuit(Uint32, void*) {
     return 0;
 }
 
-int RunWindow(const CommandLine& c, const ShellHooks& hooks, const WindowProbes& probes) {
+int RunWindow(const CommandLine& c, const ShellHooks& hooks) {
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "pinpoint: there is no display to open a window on (DISPLAY is not set).\n"
@@ -130,24 +130,20 @@ int RunWindow(const CommandLine& c, const ShellHooks& hooks, const WindowProbes&
         // are left out, and their arrival has the loop draw the picture again, with them.
         RedrawRequests redraw;
         platform::SdlRenderer drawer(window.renderer(), platform::LateLibrariesLoaded);
-        std::unique_ptr<platform::Renderer> measured = probes.renderer ? probes.renderer(drawer) : nullptr;
         // What follows the first frame, in order (startup_sequence.h): the text and picture
         // libraries once the player sees the splash, sound once the splash has its texts.
-        StartupSequence renderer(measured ? *measured : drawer,
-                                 {{{},
-                                   [ask = redraw.Asker()] {
-                                       platform::StartLoadingLateLibraries();
-                                       platform::WhenLateLibrariesLoaded(ask);
-                                   }},
-                                  {platform::LateLibrariesLoaded, [&audio] { audio.Open(); }}});
+        StartupSequence startup({{{},
+                                  [ask = redraw.Asker()] {
+                                      platform::StartLoadingLateLibraries();
+                                      platform::WhenLateLibrariesLoaded(ask);
+                                  }},
+                                 {platform::LateLibrariesLoaded, [&audio] { audio.Open(); }}});
         if (c.exitAfter > 0) SDL_AddTimer(Uint32(c.exitAfter * 1000), PushQuit, nullptr);
-        SdlLoopClock wallClock;
-        std::unique_ptr<LoopClock> measuredClock = probes.clock ? probes.clock(wallClock) : nullptr;
-        LoopClock& clock = measuredClock ? *measuredClock : wallClock;
+        SdlLoopClock clock;
         LoopOptions loopOptions;
         loopOptions.forceRedraw = c.forceRedraw || EnvironmentFlag("PINPOINT_FORCE_REDRAW");
         loopOptions.vsync = window.vsync();
-        DesktopLoop loop(session, renderer, window.View(), clock, loopOptions);
+        DesktopLoop loop(session, drawer, window.View(), clock, loopOptions, std::move(startup));
         loop.Run();
     } catch (const WindowError& e) {
         std::fprintf(stderr, "pinpoint: %s\n", e.what());

@@ -61,16 +61,13 @@ void Session::Resize(int width, int height) {
 
 void Session::Frames(int n) {
     for (int i = 0; i < n && !quit(); ++i) {
-        if (beforeFrame_) beforeFrame_();
+        FrameHooks::Call(hooks_.before);
         engine_->Frame(kFrame);
-        if (afterFrame_) afterFrame_();
+        FrameHooks::Call(hooks_.after);
     }
 }
 
-void Session::SetFrameHooks(std::function<void()> before, std::function<void()> after) {
-    beforeFrame_ = std::move(before);
-    afterFrame_ = std::move(after);
-}
+void Session::SetFrameHooks(FrameHooks hooks) { hooks_ = std::move(hooks); }
 
 void Session::Wait(double seconds) {
     // Whole frames, rounded up; a hair of slack so 1.0 s is 60 frames, not 61.

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/loop/frame_hooks.h"
 #include "engine/engine.h"
 
 namespace platform {
@@ -89,9 +91,12 @@ public:
     void Drag(float x1, float y1, float x2, float y2, int steps);
     void Pinch(float cx, float cy, float d0, float d1, int steps);
     void Key(const std::string& name);
-    // Called just before and just after every frame the session runs (the benchmark's frame
-    // probe, see frame_probe.h); none by default.
-    void SetFrameHooks(std::function<void()> before, std::function<void()> after);
+    // The probes' hooks (frame_hooks.h): the session calls `before` and `after` around every
+    // frame it runs, the window's loop those and the rest; none by default.
+    void SetFrameHooks(FrameHooks hooks);
+    const FrameHooks& frameHooks() const { return hooks_; }
+    // Keeps a probe for as long as the session lives, so it ends (and writes its report) with it.
+    void Keep(std::shared_ptr<void> probe) { kept_.push_back(std::move(probe)); }
 
     // Centre of an object's rectangle in screenshot coordinates.
     engine::Vec2 ScreenCentre(engine::GameObject& object);
@@ -112,7 +117,8 @@ private:
     std::unique_ptr<platform::JavaBridge> activity_;
     std::unique_ptr<platform::RecordingJavaBridge> recorder_;
     std::unique_ptr<JavaMessageLookahead> lookahead_;
-    std::function<void()> beforeFrame_, afterFrame_;
+    FrameHooks hooks_;
+    std::vector<std::shared_ptr<void>> kept_;  // last: the probes end before the game they watch
 };
 
 }  // namespace app

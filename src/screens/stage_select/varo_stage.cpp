@@ -10,7 +10,7 @@
 #include "screens/common/name_number.h"
 #include "screens/common/picture.h"
 #include "screens/common/screen_lookup.h"
-#include "screens/lists/varo_section_panel.h"
+#include "screens/stage_select/varo_section_panel.h"
 #include "screens/stage_select/varo_zhang_jie.h"
 
 namespace Varo {

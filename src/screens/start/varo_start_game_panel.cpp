@@ -15,7 +15,7 @@
 #include "screens/common/screen_lookup.h"
 #include "screens/common/sound_switch.h"
 #include "screens/common/web_addresses.h"
-#include "screens/settings/varo_she_zhi_panel.h"
+#include "screens/start/varo_she_zhi_panel.h"
 
 namespace Varo {
 

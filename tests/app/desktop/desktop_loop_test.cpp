@@ -421,6 +421,50 @@ TEST_F(Loop, EndsWhenTheWindowClosesOrTheGameQuits) {
     EXPECT_FALSE(loop->Step());
 }
 
+// The moments the benchmark's probes rely on, through the real loop: around the engine frame,
+// after the picture is presented and before the start-up's next step (the first-frame report),
+// before the pacing sleep after a frame and after every sleep or wait (the frame CPU clock).
+TEST_F(Loop, CallsTheSessionsFrameHooksAtTheMomentsTheProbesRelyOn) {
+    Open();
+    std::vector<std::string> calls;
+    struct Journaled : platform::Renderer {
+        std::vector<std::string>* calls;
+        void Render(const platform::DrawList&) override { calls->push_back("draw"); }
+    } drawn;
+    drawn.calls = &calls;
+    struct JournaledClock : HandClock {
+        std::vector<std::string>* calls;
+        void Sleep(double s) override {
+            calls->push_back("sleep");
+            HandClock::Sleep(s);
+        }
+        bool WaitForEvent(double s) override {
+            calls->push_back("wait");
+            return HandClock::WaitForEvent(s);
+        }
+    } journaledClock;
+    journaledClock.calls = &calls;
+    auto note = [&calls](const char* what) { return [&calls, what] { calls.push_back(what); }; };
+    session->SetFrameHooks({.before = note("before"),
+                            .after = note("after"),
+                            .presented = note("presented"),
+                            .beforeSleep = note("beforeSleep"),
+                            .afterRest = note("afterRest")});
+    loop = std::make_unique<app::DesktopLoop>(*session, drawn, platform::WindowView{kWidth, kHeight, kWidth, kHeight}, journaledClock,
+                                              app::LoopOptions{}, app::StartupSequence({{{}, note("startup")}, {{}, note("second step")}}));
+    Steps(3);  // the first frame, drawn; then nothing changes
+    EXPECT_EQ(calls, (std::vector<std::string>{"before", "after", "draw", "presented", "startup", "beforeSleep", "sleep", "afterRest",
+                                                "wait", "afterRest", "wait", "afterRest"}));
+    calls.clear();
+    Push(Window(SDL_WINDOWEVENT_EXPOSED));  // drawn again: the next step follows that frame
+    Steps(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"before", "after", "draw", "presented", "second step", "beforeSleep", "sleep", "afterRest"}));
+    calls.clear();
+    session->SetFrameHooks({});
+    Steps(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"wait", "wait"})) << "no hooks once they are let go";
+}
+
 TEST(SdlLoopClock, AnIdleWaitEndsAtOnceForAQueuedEventAndLeavesItQueued) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();

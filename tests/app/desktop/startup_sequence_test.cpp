@@ -9,13 +9,16 @@
 
 namespace {
 
-// Notes each frame, and whether the libraries were open by its end (they may arrive during one).
-struct Frames : platform::Renderer {
+// Notes each frame drawn between the sequence's two moments, and whether the libraries were
+// open by its end (they may arrive during one).
+struct Frames {
     std::vector<std::string>* events;
     bool whole = false, arriveDuringNext = false;
-    void Render(const platform::DrawList&) override {
+    void Draw(app::StartupSequence& startup) {
+        startup.BeforeDraw();
         if (std::exchange(arriveDuringNext, false)) whole = true;
         events->push_back("frame");
+        startup.AfterDraw();
     }
 };
 
@@ -23,13 +26,12 @@ TEST(StartupSequence, AStepRunsOnceAfterTheFirstFrameDrawnWhileItWasReady) {
     std::vector<std::string> events;
     Frames inner;
     inner.events = &events;
-    app::StartupSequence startup(inner, {{[&inner] { return inner.whole; }, [&events] { events.push_back("then"); }}});
-    const platform::DrawList list;
-    startup.Render(list);  // before: not yet
+    app::StartupSequence startup({{[&inner] { return inner.whole; }, [&events] { events.push_back("then"); }}});
+    inner.Draw(startup);  // before: not yet
     inner.arriveDuringNext = true;
-    startup.Render(list);  // whole only by its end: it left something out
-    startup.Render(list);  // the first whole frame
-    startup.Render(list);
+    inner.Draw(startup);  // whole only by its end: it left something out
+    inner.Draw(startup);  // the first whole frame
+    inner.Draw(startup);
     EXPECT_EQ(events, (std::vector<std::string>{"frame", "frame", "frame", "then", "frame"}));
 }
 
@@ -38,10 +40,9 @@ TEST(StartupSequence, EachStepWaitsForTheOneBeforeItOneFrameApart) {
     Frames inner;
     inner.events = &events;
     inner.whole = true;  // the second step is ready from the start
-    app::StartupSequence startup(inner, {{{}, [&events] { events.push_back("libraries"); }},
+    app::StartupSequence startup({{{}, [&events] { events.push_back("libraries"); }},
                                          {[&inner] { return inner.whole; }, [&events] { events.push_back("sound"); }}});
-    const platform::DrawList list;
-    for (int i = 0; i < 3; ++i) startup.Render(list);
+    for (int i = 0; i < 3; ++i) inner.Draw(startup);
     EXPECT_EQ(events, (std::vector<std::string>{"frame", "libraries", "frame", "sound", "frame"}));
 }
 

@@ -1,4 +1,4 @@
-#include "screens/lists/varo_section_panel.h"
+#include "screens/stage_select/varo_section_panel.h"
 
 #include "core/ui_game_manager.h"
 #include "engine/engine.h"

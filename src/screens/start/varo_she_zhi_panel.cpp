@@ -1,4 +1,4 @@
-#include "screens/settings/varo_she_zhi_panel.h"
+#include "screens/start/varo_she_zhi_panel.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "screens/common/back_navigation.h"
+#include "screens/back_navigation.h"
 
 #include <optional>
 

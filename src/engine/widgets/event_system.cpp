@@ -1,3 +1,6 @@
+// The event system's hit test and dispatch live beside the widgets they hit (raycast targets,
+// masks, canvas groups, buttons, scroll views): the engine owns the event system, and the
+// widgets build on the engine, so the engine's own folder never includes the widgets.
 #include "engine/event_system.h"
 
 #include <algorithm>
