@@ -74,8 +74,9 @@ EMSCRIPTEN_KEEPALIVE int pp_web_start(int width, int height, const char* locale,
         pp_page_notice(e.what());
         return 1;
     }
+    // The first frame is the page's next step, a task of its own: the browser gets a breath
+    // between building the scene and drawing it.
     game->loop = std::make_unique<app::WebLoop>(*game->session, game->renderer, now, forceRedraw != 0);
-    game->loop->Step(now);  // the first frame at once: its pictures are asked for the sooner
     return 0;
 }
 

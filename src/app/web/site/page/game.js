@@ -19,6 +19,14 @@ const game = (() => {
     return textBuffer;
   }
 
+  // The start's long steps run as tasks of their own, the browser drawing and taking input
+  // between them. A message, not a timer: timers may wait 4 ms or more.
+  const nextTask = () => new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => { channel.port1.close(); resolve(); };
+    channel.port2.postMessage(0);
+  });
+
   let frameAsked = false, timer = 0;
   function wake() {
     if (!m || hook.ended) return;
@@ -65,13 +73,20 @@ const game = (() => {
       }, modules)).then((module) => {
         m = module;
         performance.mark('pinpoint-runtime');
+        return nextTask();
+      }).then(() => {
         const seed = (Math.random() * 4294967296) >>> 0;
         const failed = m._pp_web_start(canvas.width, canvas.height, text(locale), seed, site.forceRedraw ? 1 : 0, performance.now() / 1000);
         performance.mark('pinpoint-started');
-        // The page's splash has been on screen since the first paint: that counts toward the game's.
-        const painted = performance.getEntriesByName('first-contentful-paint')[0];
-        if (!failed && painted) m._pp_web_splash_shown((performance.now() - painted.startTime) / 1000);
-        return !failed;
+        if (failed) return false;
+        return nextTask().then(() => {
+          // The page's splash has been on screen since the first paint: that counts toward the
+          // game's, up to its first frame, drawn now.
+          const painted = performance.getEntriesByName('first-contentful-paint')[0];
+          if (painted) m._pp_web_splash_shown((performance.now() - painted.startTime) / 1000);
+          step();
+          return true;
+        });
       });
     },
     wake,
