@@ -1,15 +1,18 @@
 #include "core/play_record.h"
 
 #include <cstdio>
-#include <sstream>
 
 #include "platform/settings_store.h"
 
 // Written "case.stage.section:way" and separated by commas: "1.1.1:f,1.1.2:v". A part that does
 // not read is skipped, so a damaged record loses only its own questions.
 PlayRecord::PlayRecord(platform::SettingsStore& store) : store_(store) {
-    std::istringstream parts(store_.GetString(kKey));
-    for (std::string part; std::getline(parts, part, ',');) {
+    const std::string record = store_.GetString(kKey);
+    for (std::size_t at = 0; at <= record.size();) {
+        std::size_t comma = record.find(',', at);
+        if (comma == std::string::npos) comma = record.size();
+        const std::string part = record.substr(at, comma - at);
+        at = comma + 1;
         int c = 0, s = 0, q = 0;
         char way = 0;
         if (std::sscanf(part.c_str(), "%d.%d.%d:%c", &c, &s, &q, &way) != 4) continue;

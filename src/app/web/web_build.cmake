@@ -26,7 +26,9 @@ include_directories(SYSTEM "${web_include}")
 # files are theirs.
 include("${src}/layers.cmake")
 set(web_programs "${src}/app/web/driver_main.cpp" "${src}/app/web/web_shell.cpp")
-pinpoint_layers(web PROGRAMS ${web_programs})
+# The script driver's layer is linked for what each program calls of it: the page takes its
+# state report and tap checks, not the driver with its streams.
+pinpoint_layers(web PROGRAMS ${web_programs} BY_NEED app/headless)
 # The page and the node driver have no binary of their own to look beside: the data is where the build put it.
 target_compile_definitions(pp_app_loop PUBLIC PINPOINT_DATA_DIR="${PINPOINT_DATA_DIR}" PINPOINT_TREE_DATA="${PINPOINT_DATA_DIR}" PINPOINT_BUILD_DIR="")
 

@@ -1,6 +1,6 @@
 #include "platform/common/json_lines_analytics.h"
 
-#include <fstream>
+#include "base/file_bytes.h"
 
 namespace platform {
 
@@ -16,8 +16,7 @@ void JsonLinesAnalytics::Append(nlohmann::json call) {
     if (recent_.size() < 10000) recent_.push_back(call);
     if (echo_) echo_(call.dump());
     if (file_.empty()) return;
-    std::ofstream out(file_, std::ios::app);
-    if (out) out << call.dump() << '\n';  // an unwritable log loses analytics, never the game
+    base::WriteFileBytes(file_, call.dump() + '\n', true);  // an unwritable log loses analytics, never the game
 }
 
 }  // namespace platform

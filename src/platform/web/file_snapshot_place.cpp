@@ -1,7 +1,6 @@
 #include "platform/web/file_snapshot_place.h"
 
-#include <fstream>
-#include <iterator>
+#include "base/file_bytes.h"
 
 namespace platform {
 
@@ -11,26 +10,19 @@ bool FileSnapshotPlace::Read(std::string& text, std::string& error) {
         text.clear();
         return !ec || (error = ec.message(), false);
     }
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
+    if (!base::ReadFileBytes(file_, text)) {
         error = "cannot open " + file_.string();
         return false;
     }
-    text.assign(std::istreambuf_iterator<char>(in), {});
     return true;
 }
 
 bool FileSnapshotPlace::Write(const std::string& text, std::string& error) {
     std::filesystem::path next = file_;
     next += ".new";
-    {
-        std::ofstream out(next, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            error = "cannot write " + next.string();
-            return false;
-        }
+    if (!base::WriteFileBytes(next, text)) {
+        error = "cannot write " + next.string();
+        return false;
     }
     std::error_code ec;
     std::filesystem::rename(next, file_, ec);
