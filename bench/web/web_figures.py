@@ -52,19 +52,25 @@ def precompressed_bare():
     return folder
 
 
-def lighthouse(env):
-    """Lighthouse's mobile Performance and Accessibility scores of the site as tools/web serves it."""
+def lighthouse(env, runs):
+    """Lighthouse's mobile Performance and Accessibility scores of the site as tools/web serves it,
+    the median of `runs` runs with their range: one run's Performance swings by ten points and more
+    on these machines, with its simulated throttling scaling whatever the machine did in that run."""
     server = subprocess.Popen([sys.executable, str(ROOT / "tools" / "web_server.py"), str(WEB / "site"), "--port", "0"],
                               stdout=subprocess.PIPE, text=True)
     try:
         url = server.stdout.readline().split(" ")[2]
         cli = MODULES / "node_modules" / "lighthouse" / "cli" / "index.js"
-        run = subprocess.run(["node", str(cli), url, "--quiet", "--output=json", "--output-path=stdout", "--form-factor=mobile",
-                              "--only-categories=performance,accessibility",
-                              "--chrome-flags=--headless=new --no-sandbox --disable-gpu --disable-background-networking --no-first-run"],
-                             env=dict(env, CHROME_PATH="/usr/bin/chromium"), check=True, capture_output=True, text=True)
-        report = json.loads(run.stdout)
-        return {k: round(report["categories"][k]["score"] * 100) for k in ("performance", "accessibility")}
+        scores = {"performance": [], "accessibility": []}
+        for _ in range(runs):
+            run = subprocess.run(["node", str(cli), url, "--quiet", "--output=json", "--output-path=stdout", "--form-factor=mobile",
+                                  "--only-categories=performance,accessibility",
+                                  "--chrome-flags=--headless=new --no-sandbox --disable-gpu --disable-background-networking --no-first-run"],
+                                 env=dict(env, CHROME_PATH="/usr/bin/chromium"), check=True, capture_output=True, text=True)
+            report = json.loads(run.stdout)
+            for k in scores:
+                scores[k].append(round(report["categories"][k]["score"] * 100))
+        return {k: (round(statistics.median(v)), min(v), max(v)) for k, v in scores.items()}
     finally:
         server.kill()
 
@@ -81,7 +87,9 @@ def slow_phone_rows(env, quick):
     bare_ms = med["bare"]
     what = max(set(out["largestWhat"]), key=out["largestWhat"].count)
     shared_with, shared_without = statistics.median(out["shared"]["with"]), statistics.median(out["shared"]["without"])
-    scores = lighthouse(env)
+    runs = 3 if quick else 7
+    scores = lighthouse(env, runs)
+    said = {k: f"{m} (median of {runs}; {lo} to {hi})" for k, (m, lo, hi) in scores.items()}
     return [
         (f"web, slow phone, first visit: first paint, the HTML splash (median of {n})", f"{med['paint']:.0f} ms (largest paint {med['largest']:.0f} ms, {what})",
          f"{bare_ms:.0f} ms (bare page's first frame)", f"{med['paint'] / bare_ms:.2f}", "at most 1.5", med["paint"] / bare_ms <= 1.5),
@@ -93,8 +101,8 @@ def slow_phone_rows(env, quick):
          med["bytesTappable"] <= 450 * 1024),
         (f"web, slow phone, link shaped in the server: Start tappable with the offline worker (median of {n})", f"{shared_with:.0f} ms",
          f"{shared_without:.0f} ms (no worker)", f"{shared_with / shared_without:.2f}", "at most 1.2", shared_with / shared_without <= 1.2),
-        ("web: Lighthouse 12, mobile: Performance", str(scores["performance"]), "—", "—", "at least 90", scores["performance"] >= 90),
-        ("web: Lighthouse 12, mobile: Accessibility", str(scores["accessibility"]), "—", "—", "at least 95", scores["accessibility"] >= 95),
+        ("web: Lighthouse 12, mobile: Performance", said["performance"], "—", "—", "at least 90", scores["performance"][0] >= 90),
+        ("web: Lighthouse 12, mobile: Accessibility", said["accessibility"], "—", "—", "at least 95", scores["accessibility"][0] >= 95),
     ]
 
 

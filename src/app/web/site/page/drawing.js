@@ -10,24 +10,32 @@ const drawing = (() => {
 
   function colour(r, g, b) { return `rgb(${Math.round(r * 255)},${Math.round(g * 255)},${Math.round(b * 255)})`; }
 
+  // A picture is fetched and decoded off the main thread where the browser can (an ImageBitmap):
+  // a big picture's decode is then no part of the frame that first draws it, which a slow phone
+  // feels. Elsewhere, and where the bitmap cannot be made, an image element decodes it.
   function loadPicture(p) {
     p.state = 'loading';
-    const img = new Image();
+    const url = site.address(p.url);
     const slow = setTimeout(() => console.warn(`Pinpoint: the picture ${p.url} is slow to arrive; the screen shows without it until it does`), 3000);
-    img.onerror = () => {
+    const ready = (picture, width, height) => {
+      clearTimeout(slow);
+      Object.assign(p, { img: picture, width, height, state: 'ready' });
+      queuePaint();
+    };
+    const failed = () => {
       clearTimeout(slow);
       p.state = 'failed';
       notice(`The picture ${p.url} could not be loaded; the game goes on without it.`);
     };
-    img.onload = () => {
-      img.decode().catch(() => {}).then(() => {
-        clearTimeout(slow);
-        p.img = img;
-        p.state = 'ready';
-        queuePaint();
-      });
+    const asImage = () => {
+      const img = new Image();
+      img.onerror = failed;
+      img.onload = () => img.decode().catch(() => {}).then(() => ready(img, img.naturalWidth, img.naturalHeight));
+      img.src = url;
     };
-    img.src = site.address(p.url);
+    if (!window.createImageBitmap || location.protocol === 'file:') return asImage();
+    fetch(url).then((r) => (r.ok ? r.blob() : Promise.reject(new Error(`${r.status}`))))
+      .then((blob) => createImageBitmap(blob).then((bitmap) => ready(bitmap, bitmap.width, bitmap.height), asImage), failed);
   }
 
   function queuePaint() {
@@ -138,7 +146,7 @@ const drawing = (() => {
       const p = pictures[id];
       if (p.state === 'new') loadPicture(p);
       if (p.state !== 'ready') { whole = whole && p.state === 'failed'; continue; }
-      const iw = p.img.naturalWidth, ih = p.img.naturalHeight;
+      const iw = p.width, ih = p.height;
       ctx.setTransform((x2 - x3) / iw, (y2 - y3) / iw, (x0 - x3) / ih, (y0 - y3) / ih, x3, y3);
       ctx.drawImage(p.img, 0, 0);
     }
