@@ -32,6 +32,11 @@ def build():
     subprocess.run(["cmake", "--preset", "web"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", "--preset", "web", "--target", "pinpoint_site", "bare_web"],
                    cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+
+
+def node_modules():
+    """puppeteer-core and Lighthouse beside the build, also for a run on a build as it is
+    (`tools/web test` installs the browser tests' packages alone)."""
     if not all((MODULES / "node_modules" / m).is_dir() for m in ("puppeteer-core", "lighthouse")):
         MODULES.mkdir(parents=True, exist_ok=True)
         subprocess.run(["npm", "install", "--no-audit", "--no-fund", "--silent", "puppeteer-core@24", "selenium-webdriver@4", "lighthouse@12"],
@@ -110,6 +115,7 @@ def rows(quick, with_build=True):
     """(figure, measured, reference, ratio, target, ok) tuples."""
     if with_build:
         build()
+    node_modules()
     env = dict(os.environ, NODE_PATH=str(MODULES / "node_modules"))
     cmd = ["node", str(ROOT / "bench" / "web" / "web_bench.js"), str(WEB / "site"), str(WEB / "bare")] + (["--quick"] if quick else [])
     out = json.loads(subprocess.run(cmd, env=env, check=True, capture_output=True, text=True).stdout)
