@@ -14,9 +14,10 @@ void JsonLinesAnalytics::MissionBegin(const std::string& mission) { Append(nlohm
 
 void JsonLinesAnalytics::Append(nlohmann::json call) {
     if (recent_.size() < 10000) recent_.push_back(call);
-    if (echo_) echo_(call.dump());
+    const std::string line = call.dump();
+    if (echo_) echo_(line);
     if (file_.empty()) return;
-    base::WriteFileBytes(file_, call.dump() + '\n', true);  // an unwritable log loses analytics, never the game
+    base::WriteFileBytes(file_, line + '\n', true);  // an unwritable log loses analytics, never the game
 }
 
 }  // namespace platform
