@@ -1,10 +1,9 @@
 // The panel registry of the game manager: panels register themselves when they start, and
 // screens open, close and reach each other only through it.
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include <cctype>
 #include <stdexcept>
+#include <string_view>
+#include <typeinfo>
 
 #include "core/screen_views.h"
 #include "core/ui_game_manager.h"
@@ -27,10 +26,29 @@ void UIGameManager::ClosePanel(PanelName panelName) { Registered(panelName).Hide
 
 engine::GameObject& UIGameManager::GetObj(PanelName panelName) { return Registered(panelName).gameObject(); }
 
+// A class's name as written, from its type's mangled name ("14GameScreenView",
+// "N4Varo13VaroGamePanelE"): a full demangler would be a large part of the page's download for
+// one error message. Anything else (templates, say) is given as the compiler names it.
 static std::string Readable(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+    std::string_view rest = type.name();
+    const bool nested = !rest.empty() && rest.front() == 'N';
+    if (nested) rest.remove_prefix(1);
+    std::string name;
+    while (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest.front()))) {
+        std::size_t length = 0;
+        while (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest.front()))) {
+            length = length * 10 + std::size_t(rest.front() - '0');
+            rest.remove_prefix(1);
+        }
+        if (length == 0 || length > rest.size()) break;
+        std::string_view part = rest.substr(0, length);
+        rest.remove_prefix(length);
+        if (!name.empty()) name += "::";
+        name += part == "_GLOBAL__N_1" ? std::string_view("(anonymous namespace)") : part;
+        if (!nested) break;
+    }
+    if (!name.empty() && (nested ? rest == "E" : rest.empty())) return name;
+    return type.name();
 }
 
 void UIGameManager::ThrowInvalidCast(PanelName panelName, const std::type_info& wanted) {

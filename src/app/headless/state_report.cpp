@@ -43,7 +43,9 @@ ordered_json StateReport(Session& s) {
     std::stable_sort(fields.begin(), fields.end(), [](auto& a, auto& b) { return ContractRank(a.first) < ContractRank(b.first); });
     for (auto& [name, field] : fields) {
         try {
-            state[name] = ordered_json::parse(field(e).dump());
+            ordered_json value = field(e);
+            (void)value.dump();  // a value that cannot be printed (a text not UTF-8) is told here, not when the state is
+            state[name] = std::move(value);
         } catch (const std::exception& ex) {
             state[name] = nullptr;
             e.ReportError(ex.what());
@@ -68,7 +70,7 @@ ordered_json StateReport(Session& s) {
     state["toasts"] = toasts;
     state["urls"] = s.host().TakeUrls();
     ordered_json analytics = ordered_json::array();
-    for (auto& a : s.analytics().Take()) analytics.push_back(ordered_json::parse(a.dump()));
+    for (auto& a : s.analytics().Take()) analytics.push_back(ordered_json(a));
     state["analytics"] = analytics;
     state["log"] = e.log().TakeInfo();
     state["errors"] = e.log().TakeErrors();
