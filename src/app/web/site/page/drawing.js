@@ -38,6 +38,32 @@ const drawing = (() => {
       .then((blob) => createImageBitmap(blob).then((bitmap) => ready(bitmap, bitmap.width, bitmap.height), asImage), failed);
   }
 
+  // Pictures a frame asked for start loading once it is drawn, in a task of their own: the
+  // first frame, the start screen, is not held up by the requests of its pictures.
+  const wanted = [];
+  function loadWanted() {
+    for (const p of wanted.splice(0)) if (p.state === 'wanted') loadPicture(p);
+  }
+  function want(p) {
+    p.state = 'wanted';
+    if (wanted.push(p) === 1) setTimeout(loadWanted, 0);
+  }
+
+  // The browser's fonts are found and opened when a text is first measured or drawn: done
+  // while the game's code is still on its way, its first frame does not wait for them. The
+  // Latin letters and digits every language shows, and the script of the player's language.
+  function warmUp(locale) {
+    const samples = { zh: '开始游戏设置', ja: 'スタート設定', ru: 'Начать игру' };
+    const sample = 'Pinpoint 0123456789 ' + (samples[locale.slice(0, 2).toLowerCase()] || '');
+    const small = document.createElement('canvas');
+    small.width = small.height = 1;
+    const c = small.getContext('2d');
+    for (const context of [ctx, c]) context.font = '40px sans-serif';
+    ctx.measureText(sample);
+    c.fillText(sample, 0, 1);
+    c.getImageData(0, 0, 1, 1);  // drawn now, not when a frame of that canvas would be
+  }
+
   function queuePaint() {
     if (paintQueued) return;
     paintQueued = true;
@@ -144,7 +170,7 @@ const drawing = (() => {
         continue;
       }
       const p = pictures[id];
-      if (p.state === 'new') loadPicture(p);
+      if (p.state === 'new') want(p);
       if (p.state !== 'ready') { whole = whole && p.state === 'failed'; continue; }
       const iw = p.width, ih = p.height;
       ctx.setTransform((x2 - x3) / iw, (y2 - y3) / iw, (x0 - x3) / ih, (y0 - y3) / ih, x3, y3);
@@ -175,6 +201,7 @@ const drawing = (() => {
       },
     },
     repaint: queuePaint,
+    warmUp,
     // `then` runs once the game's first frame is on the canvas.
     onFirstFrame(then) { firstFrameDrawn = then; },
   };
