@@ -1,7 +1,7 @@
 #include "engine/engine.h"
 
-#include "base/json_file.h"
 #include "engine/load_context.h"
+#include "engine/scene_load.h"
 #include "engine/scene_loader.h"
 
 namespace engine {
@@ -19,19 +19,9 @@ Engine::Engine(Services services, EngineOptions options)
 Engine::~Engine() { scene_.reset(); }
 
 void Engine::LoadScene(const std::string& name) {
-    std::string file = name + ".json";
-    auto path = resources_.LocateIn("Scenes", file);
-    if (path.empty()) throw SceneError("Scenes/" + file + ": no such scene");
-    auto text = resources_.ReadFile(path, platform::limits::kScene);
-    if (!text) throw SceneError(path.string() + ": cannot be read");
-    nlohmann::json tree;
-    try {
-        tree = ParseJson(*text, path.string());
-    } catch (const JsonError& e) {
-        throw SceneError(e.what());
+    SceneLoad load(*this, name);
+    while (load.Next()) {
     }
-    sceneName_ = name;
-    BuildScene(*this, tree, path.string());
 }
 
 void Engine::KeepAcrossLoads(GameObject& object) {

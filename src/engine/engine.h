@@ -42,6 +42,7 @@ struct EngineOptions {
 
 class Engine {
 public:
+    friend class SceneLoad;  // names the scene it loads
     Engine(Services services, EngineOptions options);
     ~Engine();
     Engine(const Engine&) = delete;

@@ -176,37 +176,52 @@ GameObject* BuildTree(Engine& engine, const json& object, GameObject* parent, co
     return top;
 }
 
-void BuildScene(Engine& engine, const json& scene, const std::string& file) {
+SceneBuild::SceneBuild(Engine& engine, const json& scene, const std::string& file) : engine_(engine) {
     LoadContext ctx(engine, file);
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
         ctx.Fail("expected {\"objects\": [...]}");
-    std::vector<GameObject*> built;
-    Loading(engine, [&] {
-        try {
-            Builder b(engine, ctx);
-            ctx.Push("objects");
-            const json& list = scene["objects"];
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                ctx.Push(std::to_string(i));
-                ctx.root = nullptr;
-                built.push_back(b.Object(list[i], nullptr));
-                ctx.Pop();
-            }
-            ctx.Pop();
+    engine.scene().BeginLoading();
+    try {
+        Builder b(engine, ctx);
+        ctx.Push("objects");
+        const json& list = scene["objects"];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            ctx.Push(std::to_string(i));
             ctx.root = nullptr;
-            ctx.RunFixups();
-        } catch (...) {
-            for (GameObject* o : built) {
-                engine.scene().Destroy(o);
-                o->SetActive(false);
-            }
-            if (ctx.root) {
-                engine.scene().Destroy(ctx.root);
-                ctx.root->SetActive(false);
-            }
-            throw;
+            built_.push_back(b.Object(list[i], nullptr));
+            ctx.Pop();
         }
-    });
+        ctx.Pop();
+        ctx.root = nullptr;
+        ctx.RunFixups();
+    } catch (...) {
+        if (ctx.root) built_.push_back(ctx.root);
+        Undo();
+        throw;
+    }
 }
+
+SceneBuild::~SceneBuild() {
+    if (!woken_) Undo();
+}
+
+void SceneBuild::Wake() {
+    if (woken_) return;
+    woken_ = true;
+    engine_.scene().EndLoading();
+}
+
+// Nothing of a scene left unfinished wakes: its objects go, switched off.
+void SceneBuild::Undo() {
+    woken_ = true;
+    for (GameObject* o : built_) {
+        engine_.scene().Destroy(o);
+        o->SetActive(false);
+    }
+    built_.clear();
+    engine_.scene().EndLoading();
+}
+
+void BuildScene(Engine& engine, const json& scene, const std::string& file) { SceneBuild(engine, scene, file).Wake(); }
 
 }  // namespace engine

@@ -24,6 +24,23 @@ class GameObject;
 
 // Builds every object of a scene file as roots of the scene. Throws SceneError.
 void BuildScene(Engine& engine, const nlohmann::json& scene, const std::string& file);
+
+// The same in two steps: the objects built, then woken, with other work between them. Nothing
+// wakes before Wake; a build that fails (SceneError) or is dropped unwoken leaves nothing behind.
+class SceneBuild {
+public:
+    SceneBuild(Engine& engine, const nlohmann::json& scene, const std::string& file);
+    ~SceneBuild();
+    SceneBuild(const SceneBuild&) = delete;
+    SceneBuild& operator=(const SceneBuild&) = delete;
+    void Wake();
+
+private:
+    void Undo();
+    Engine& engine_;
+    std::vector<GameObject*> built_;
+    bool woken_ = false;
+};
 // Builds one object tree under `parent` (a root when nullptr). Throws SceneError; on failure
 // nothing of the tree is left behind.
 GameObject* BuildTree(Engine& engine, const nlohmann::json& object, GameObject* parent, const std::string& file);

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
+#include "engine/load_context.h"
+#include "engine/scene_load.h"
 #include "engine/probe_components.h"
 #include "support/content_folder.h"
 
@@ -116,6 +118,48 @@ TEST_F(Lifecycle, KeptObjectsSurviveAReloadEverythingElseIsMadeAnew) {
     (void)oldA;
     EXPECT_NE(std::find(Journal().begin(), Journal().end(), "A.OnDestroy"), Journal().end());
     EXPECT_NE(std::find(Journal().begin(), Journal().end(), "A.Awake"), Journal().end());
+}
+
+// The web page loads its scene in steps with the browser working between them: nothing wakes
+// before the last step, and then everything wakes as in a load at once.
+TEST(SceneInSteps, WakesNothingUntilItsLastStepThenAsOneLoad) {
+    Journal().clear();
+    testing_support::ContentFolder folder;
+    folder.Write("Scenes/Main.json", kScene);
+    auto session = folder.Open();
+    auto& scene = session->engine().scene();
+    engine::SceneLoad load(session->engine(), "Main");
+    EXPECT_TRUE(load.Next());  // read
+    EXPECT_TRUE(scene.roots().empty());
+    EXPECT_TRUE(load.Next());  // built
+    EXPECT_EQ(scene.roots().size(), 3u);
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_FALSE(load.Next());  // woken
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"C.Awake", "A.Awake", "B.Awake"}));
+    EXPECT_EQ(session->engine().sceneName(), "Main");
+    session->Frames(1);
+    EXPECT_EQ(Journal().size(), 6u);
+}
+
+TEST(SceneInSteps, ABrokenOrDroppedLoadLeavesNothingAwake) {
+    const char* broken = R"({"objects": [{"name": "A", "components": [{"type": "Recorder"}]},
+        {"name": "B", "components": [{"type": "Nope"}]}]})";
+    for (bool drop : {false, true}) {
+        Journal().clear();
+        testing_support::ContentFolder folder;
+        folder.Write("Scenes/Main.json", drop ? kScene : broken);
+        auto session = folder.Open();
+        {
+            engine::SceneLoad load(session->engine(), "Main");
+            EXPECT_TRUE(load.Next());
+            if (drop) EXPECT_TRUE(load.Next());
+            else EXPECT_THROW(load.Next(), engine::SceneError);
+        }
+        session->Frames(1);
+        EXPECT_TRUE(session->engine().scene().roots().empty()) << (drop ? "dropped" : "broken");
+        for (const std::string& line : Journal())
+            EXPECT_EQ(line.find("Awake"), std::string::npos) << (drop ? "dropped: " : "broken: ") << line;
+    }
 }
 
 }  // namespace

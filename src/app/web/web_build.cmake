@@ -51,7 +51,7 @@ target_link_libraries(pinpoint_web PRIVATE pp_all)
 target_link_options(pinpoint_web PRIVATE
   "--embed-file=${web_fs}/data@/data"
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=Pinpoint
-  -sEXPORTED_FUNCTIONS=_malloc,_free,_pp_web_start,_pp_web_touch,_pp_web_key,_pp_web_mouse_pinch,_pp_web_redraw,_pp_web_resize,_pp_web_screen_text,_pp_web_reaches,_pp_web_splash_shown,_pp_web_step,_pp_web_state,_pp_web_dump,_pp_web_picture_point,_pp_web_storage_changed
+  -sEXPORTED_FUNCTIONS=_malloc,_free,_pp_web_start,_pp_web_load,_pp_web_touch,_pp_web_key,_pp_web_mouse_pinch,_pp_web_redraw,_pp_web_resize,_pp_web_screen_text,_pp_web_reaches,_pp_web_splash_shown,_pp_web_step,_pp_web_state,_pp_web_dump,_pp_web_picture_point,_pp_web_storage_changed
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
   -sINVOKE_RUN=0 -sFILESYSTEM=1 -sWASMFS=1)
 

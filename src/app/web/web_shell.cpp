@@ -11,6 +11,7 @@
 #include "app/web/web_loop.h"
 #include "base/log.h"
 #include "engine/load_context.h"
+#include "engine/scene_load.h"
 #include "platform/common/desktop_host.h"
 #include "platform/locale_language.h"
 #include "screens/start/varo_kai_shi_image.h"
@@ -33,7 +34,10 @@ struct WebGame {
     platform::WebAudioDevice audio;  // outlives the session, whose sources it plays
     platform::CanvasRenderer renderer;
     std::unique_ptr<app::Session> session;
+    std::unique_ptr<engine::SceneLoad> load;  // while the scene loads
     std::unique_ptr<app::WebLoop> loop;
+    double startedAt = 0;
+    bool forceRedraw = false;
 };
 
 WebGame* game = nullptr;
@@ -45,10 +49,12 @@ constexpr const char* kStorageKey = "pinpoint.settings";
 
 extern "C" {
 
-// 0 when the game started; 1 when its scene is missing or broken (said on the page). `locale`:
+// Sets the game up on the page's canvas; its scene then loads in steps (pp_web_load). `locale`:
 // the browser's first language ("zh-TW", "ru-RU").
-EMSCRIPTEN_KEEPALIVE int pp_web_start(int width, int height, const char* locale, unsigned seed, int forceRedraw, double now) {
+EMSCRIPTEN_KEEPALIVE void pp_web_start(int width, int height, const char* locale, unsigned seed, int forceRedraw, double now) {
     game = new WebGame;
+    game->startedAt = now;
+    game->forceRedraw = forceRedraw != 0;
     app::SessionOptions o;
     o.contentRoots.push_back("/data");
     o.width = width;
@@ -68,15 +74,24 @@ EMSCRIPTEN_KEEPALIVE int pp_web_start(int width, int height, const char* locale,
 #ifndef NDEBUG
     game->session->analytics().SetEcho([](const std::string& line) { pp_console_analytics(line.c_str()); });
 #endif
+    game->load = std::make_unique<engine::SceneLoad>(game->session->engine(), game->session->options().scene);
+}
+
+// The scene's next loading step, each a task of the page's own so that the browser draws and
+// takes input between them: 1 while steps remain, 0 when the game runs, -1 when its scene is
+// missing or broken (said on the page).
+EMSCRIPTEN_KEEPALIVE int pp_web_load() {
+    if (!game || !game->load) return game && game->loop ? 0 : -1;
     try {
-        game->session->Start();
+        if (game->load->Next()) return 1;
     } catch (const engine::SceneError& e) {
+        game->load.reset();
         pp_page_notice(e.what());
-        return 1;
+        return -1;
     }
-    // The first frame is the page's next step, a task of its own: the browser gets a breath
-    // between building the scene and drawing it.
-    game->loop = std::make_unique<app::WebLoop>(*game->session, game->renderer, now, forceRedraw != 0);
+    game->load.reset();
+    // The first frame is the page's next step, a task of its own too.
+    game->loop = std::make_unique<app::WebLoop>(*game->session, game->renderer, game->startedAt, game->forceRedraw);
     return 0;
 }
 

@@ -76,9 +76,16 @@ const game = (() => {
         return nextTask();
       }).then(() => {
         const seed = (Math.random() * 4294967296) >>> 0;
-        const failed = m._pp_web_start(canvas.width, canvas.height, text(locale), seed, site.forceRedraw ? 1 : 0, performance.now() / 1000);
+        m._pp_web_start(canvas.width, canvas.height, text(locale), seed, site.forceRedraw ? 1 : 0, performance.now() / 1000);
+        // The scene loads in steps, each a task: read, built, woken.
+        const load = () => nextTask().then(() => {
+          const left = m._pp_web_load();
+          return left === 1 ? load() : left === 0;
+        });
+        return load();
+      }).then((loaded) => {
         performance.mark('pinpoint-started');
-        if (failed) return false;
+        if (!loaded) return false;
         return nextTask().then(() => {
           // The page's splash has been on screen since the first paint: that counts toward the
           // game's, up to its first frame, drawn now.
