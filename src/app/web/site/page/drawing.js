@@ -49,9 +49,10 @@ const drawing = (() => {
     if (wanted.push(p) === 1) setTimeout(loadWanted, 0);
   }
 
-  // The browser's fonts are found and opened when a text is first measured or drawn: done
-  // while the game's code is still on its way, its first frame does not wait for them. The
-  // Latin letters and digits every language shows, and the script of the player's language.
+  // The browser's fonts are found and opened when a text is first measured or drawn, and the
+  // canvas's pixels are made when it is first drawn on: done while the game's code is still on
+  // its way (the page's splash covers the canvas), the first frame waits for neither. The fonts:
+  // the Latin letters and digits every language shows, and the script of the player's language.
   function warmUp(locale) {
     const samples = { zh: '开始游戏设置', ja: 'スタート設定', ru: 'Начать игру' };
     const sample = 'Pinpoint 0123456789 ' + (samples[locale.slice(0, 2).toLowerCase()] || '');
@@ -62,6 +63,8 @@ const drawing = (() => {
     ctx.measureText(sample);
     c.fillText(sample, 0, 1);
     c.getImageData(0, 0, 1, 1);  // drawn now, not when a frame of that canvas would be
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, 1, 1);
   }
 
   function queuePaint() {
