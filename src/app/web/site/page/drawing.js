@@ -56,16 +56,23 @@ const drawing = (() => {
   function warmUp(locale) {
     const samples = { zh: '开始游戏设置', ja: 'スタート設定', ru: 'Начать игру' };
     const sample = 'Pinpoint 0123456789 ' + (samples[locale.slice(0, 2).toLowerCase()] || '');
-    const small = document.createElement('canvas');
-    small.width = small.height = 1;
-    const c = small.getContext('2d');
-    for (const context of [ctx, c]) context.font = '40px sans-serif';
-    ctx.measureText(sample);
-    c.fillText(sample, 0, 1);
-    c.getImageData(0, 0, 1, 1);  // drawn now, not when a frame of that canvas would be
-    ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, 1, 1);
+    // Each a task of its own, after the game's start has been asked for.
+    setTimeout(() => {
+      const small = document.createElement('canvas');
+      small.width = small.height = 1;
+      const c = small.getContext('2d');
+      for (const context of [ctx, c]) context.font = '40px sans-serif';
+      ctx.measureText(sample);
+      c.fillText(sample, 0, 1);
+      c.getImageData(0, 0, 1, 1);  // drawn now, not when a frame of that canvas would be
+    }, 0);
+    setTimeout(() => {
+      if (hook.firstFrameAt) return;  // the game drew first
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, 1, 1);
+    }, 0);
   }
+
 
   function queuePaint() {
     if (paintQueued) return;

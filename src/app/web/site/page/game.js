@@ -20,12 +20,13 @@ const game = (() => {
   }
 
   // The start's long steps run as tasks of their own, the browser drawing and taking input
-  // between them. A message, not a timer: timers may wait 4 ms or more.
-  const nextTask = () => new Promise((resolve) => {
+  // between them. The scheduler's yield goes on before the page's other waiting tasks; where
+  // there is none, a message (not a timer: timers may wait 4 ms or more).
+  const nextTask = () => (window.scheduler && typeof scheduler.yield === 'function' ? scheduler.yield() : new Promise((resolve) => {
     const channel = new MessageChannel();
     channel.port1.onmessage = () => { channel.port1.close(); resolve(); };
     channel.port2.postMessage(0);
-  });
+  }));
 
   let frameAsked = false, timer = 0;
   function wake() {

@@ -46,7 +46,6 @@
   window.pinpointStart = function () {
     layout.fit(canvas);
     const locale = (navigator.languages && navigator.languages[0]) || navigator.language || '';
-    drawing.warmUp(locale);
     game.start(canvas, locale, { canvas2d: drawing.renderer, webAudio: sound, notice, share }).then((running) => {
       if (!running) return;
       input.listen(canvas, Object.assign(Object.create(game), {
@@ -59,5 +58,6 @@
       hook.readyAt = performance.now();
       game.wake();
     }).catch((e) => notice('The game could not start: ' + e));
+    drawing.warmUp(locale);
   };
 })();
