@@ -3,12 +3,14 @@
 wasm build, the pictures and sounds it fetches, the home-screen icons, and a service worker
 that lists every file of this version. The code and the content are named after their contents
 (`name.HASH.ext`, served as immutable); the page, its manifest, icons and the worker keep their
-names (served to be revalidated). Every file that compresses has a .br and a .gz beside it.
+names (served to be revalidated). The scripts are minified (Debian's terser) and every file
+that compresses has a .br and a .gz beside it.
 
 make_site.py BUILD_DIR DATA_DIR SITE_DIR [STAMP]   (STAMP: a word that makes this build a deploy of its own)"""
 import gzip
 import hashlib
 import json
+import os
 import re
 import shutil
 import subprocess
@@ -54,6 +56,22 @@ def hashed(site, name):
     return new
 
 
+def minify(path):
+    """The script at `path` compressed and its local names shortened, in place: the page's own
+    script is a third of its size without its comments and long names, and the phone downloads
+    it before the game can start. Top-level names (the game's factory) are kept."""
+    # Debian's terser finds its modules where Debian's node packages are; other builds of node
+    # do not look there by themselves.
+    env = dict(os.environ, NODE_PATH=os.pathsep.join(p for p in ("/usr/share/nodejs", os.environ.get("NODE_PATH", "")) if p))
+    try:
+        subprocess.run(["terser", str(path), "--compress", "--mangle", "--output", str(path)], check=True, env=env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    except FileNotFoundError:
+        raise SystemExit("make_site.py: terser is missing (tools/install-deps web installs it)")
+    except subprocess.CalledProcessError as e:
+        raise SystemExit(f"make_site.py: terser failed on {path.name}: {e.stderr.strip()}")
+
+
 def precompress(site):
     """A .br and a .gz beside every file that compression makes smaller (not PNGs, sounds)."""
     for file in sorted(site.rglob("*")):
@@ -75,6 +93,7 @@ def main():
         shutil.copyfile(HERE / "site" / name, site / name)
     for name in GAME:
         shutil.copyfile(build / name, site / name)
+    minify(site / "pinpoint_web.js")
     shutil.copyfile(ICONS / "scalable" / "apps" / f"{ICON}.svg", site / "icon.svg")
     for size in (192, 512):
         shutil.copyfile(ICONS / f"{size}x{size}" / "apps" / f"{ICON}.png", site / f"icon-{size}.png")
@@ -97,6 +116,7 @@ def main():
         content.update((HERE / "site" / "page" / module).read_bytes())
     version = content.hexdigest()[:16]
     (site / "pinpoint.js").write_text(page_script(names, version))
+    minify(site / "pinpoint.js")
     names["pinpoint.js"] = hashed(site, "pinpoint.js")
     page = (site / "index.html").read_text()
     for plain in GAME + ["pinpoint.js"]:
@@ -107,6 +127,7 @@ def main():
     worker = (worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(["./"] + files))
               .replace("@HASHED@", json.dumps(sorted(names.values()))))
     (site / "sw.js").write_text(worker)
+    minify(site / "sw.js")
     precompress(site)
 
 
