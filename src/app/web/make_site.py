@@ -57,9 +57,9 @@ def hashed(site, name):
 
 
 def minify(path):
-    """The script at `path` compressed and its local names shortened, in place: the page's own
-    script is a third of its size without its comments and long names, and the phone downloads
-    it before the game can start. Top-level names (the game's factory) are kept."""
+    """The script at `path` compressed and its local names shortened, in place: without its
+    comments and long names the page's own script downloads 40 % smaller, before the game can
+    start on a phone. Top-level names (the game's factory) and properties are kept."""
     # Debian's terser finds its modules where Debian's node packages are; other builds of node
     # do not look there by themselves.
     env = dict(os.environ, NODE_PATH=os.pathsep.join(p for p in ("/usr/share/nodejs", os.environ.get("NODE_PATH", "")) if p))

@@ -73,7 +73,6 @@ const drawing = (() => {
     }, 0);
   }
 
-
   function queuePaint() {
     if (paintQueued) return;
     paintQueued = true;
